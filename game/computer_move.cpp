@@ -1,0 +1,160 @@
+#include "game/computer_move.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "engine/search.h"
+#include "game/game_flow.h"
+#include "game/phrases.h"
+
+namespace {
+
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 10;
+// Scores beyond these bands are wins or losses found by the search.
+constexpr int kForcedFourBand = 15000;
+// Scores within these bands count as an undecided game for the chatter.
+constexpr int kEvenBand = 100;
+
+// A draw as a non-negative number. The generators in use only return such
+// numbers; a negative one is folded over rather than allowed to index
+// outside a phrase list or the board.
+unsigned NonNegativeDraw(int r) {
+    return static_cast<unsigned>(r) & static_cast<unsigned>(INT_MAX);
+}
+
+// The engine takes its random first move from a plain function pointer.
+// While a search runs, that pointer is pointed at the game's generator, so
+// the first-move draw and the chatter draws come from one source, in order:
+// first move (if any), then r1, then r2.
+RandomGenerator* search_random = nullptr;
+
+int DrawForSearch() { return static_cast<int>(NonNegativeDraw(search_random->Draw())); }
+
+class SearchRandomScope {
+  public:
+    explicit SearchRandomScope(RandomGenerator& random)
+        : saved_pointer_(FirstMoveRandom), saved_random_(search_random) {
+        search_random = &random;
+        FirstMoveRandom = &DrawForSearch;
+    }
+    ~SearchRandomScope() {
+        FirstMoveRandom = saved_pointer_;
+        search_random = saved_random_;
+    }
+    SearchRandomScope(const SearchRandomScope&) = delete;
+    SearchRandomScope& operator=(const SearchRandomScope&) = delete;
+
+  private:
+    RandomSource saved_pointer_;
+    RandomGenerator* saved_random_;
+};
+
+// Clears a flag when the scope ends, also if a view call throws.
+class RunningFlag {
+  public:
+    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+int LevelFromText(std::string_view text) {
+    long long level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? kMinLevel : kMaxLevel;
+    if (error != std::errc() || end != text.data() + text.size()) return kMinLevel;
+    return static_cast<int>(std::clamp<long long>(level, kMinLevel, kMaxLevel));
+}
+
+std::string ScoreLine(int s) {
+    if (s > kForcedFourBand) return "Score: Win in " + std::to_string(WinScore + 1 - s);
+    if (s < -kForcedFourBand) return "Score: Lose in " + std::to_string(s + WinScore + 1);
+    return "Score: " + std::to_string(s);
+}
+
+std::int64_t SearchSpeed(std::uint32_t t0, std::uint32_t t1, std::int32_t totalMoves) {
+    // The ticks are taken as non-negative numbers, so a wrap during the search
+    // makes the difference negative. Such a search reports no speed (which
+    // also keeps the division below away from zero).
+    const long double elapsed = static_cast<long double>(t1) - static_cast<long double>(t0);
+    if (elapsed < 0) return 0;
+    const double rate = static_cast<long double>(totalMoves) / (elapsed + 1) * 1000;
+    return static_cast<std::int64_t>(static_cast<long double>(rate) * 0.001);
+}
+
+bool MakesRemark(int r1, int s) {
+    return NonNegativeDraw(r1) % 1000 > 800 || s == WinScore || s == -(WinScore - 1);
+}
+
+std::string_view RemarkFor(int s, int r2) {
+    const unsigned r = NonNegativeDraw(r2);
+    if (s < -kEvenBand) return LosingPhrases[r % LosingPhrases.size()];
+    if (s > kEvenBand) return WinningPhrases[r % WinningPhrases.size()];
+    return NeutralPhrases[r % NeutralPhrases.size()];
+}
+
+int TGame::Level() const { return LevelFromText(view_.LevelText()); }
+
+void TGame::ComputerMove() {
+    if (computer_move_running_) return;
+    {
+        // Handlers reached through ProcessMessagesOnce see this and ignore
+        // their input; see game_flow.h.
+        RunningFlag running(computer_move_running_);
+        if (GameState == kInPlay) {
+            ComputerSide = Position.SideToMove;
+            view_.SetTurnText(kThinkingText);
+            // Let the label reach the screen; no events are handled during
+            // the search itself.
+            view_.ProcessMessagesOnce();
+            // A paint handled just now may have found the end of the game.
+            if (GameState == kInPlay && HistoryCount < kHistorySlots) {
+                History[HistoryCount] = Position;
+                ++HistoryCount;
+                TotalMoves = 0;
+                const std::uint32_t t0 = clock_.GetTickCount();
+                const int level = Level();
+                int score;
+                {
+                    SearchRandomScope random(random_);
+                    score = Search(Position, level);
+                }
+                const std::uint32_t t1 = clock_.GetTickCount();
+                view_.SetTurnText(kYourMoveText);
+                if (view_.ThinkOutputIndex() != 0) {
+                    WriteSearchInfo(score, t0, t1);
+                } else {
+                    WriteChatter(score);
+                }
+            }
+        }
+        LastThinkTick = clock_.GetTickCount();
+        Repaint();
+    }
+}
+
+void TGame::WriteSearchInfo(int score, std::uint32_t t0, std::uint32_t t1) {
+    view_.ClearThink();
+    view_.AddThinkLine("");
+    view_.AddThinkLine(ScoreLine(score));
+    view_.AddThinkLine("Moves/second: " + std::to_string(SearchSpeed(t0, t1, TotalMoves)) + "k");
+    view_.AddThinkLine("Total Moves: " + std::to_string(TotalMoves));
+}
+
+void TGame::WriteChatter(int score) {
+    // r1 is drawn on every chatter move, whatever the score.
+    const int r1 = random_.Draw();
+    if (!MakesRemark(r1, score)) return;
+    view_.ClearThink();
+    view_.AddThinkLine("");
+    const int r2 = random_.Draw();
+    view_.AddThinkLine(std::string(RemarkFor(score, r2)));
+}
