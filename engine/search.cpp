@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -91,12 +92,10 @@ static_assert(kMaxGain < 128, "a stone's gain must fit in seven bits");
 template <typename Word>
 struct GainPlan {
     // Each three-in-a-line term: cells that would complete a three, with the
-    // new stone first, middle or last in its window.
+    // new stone first, middle or last in its window, left out where that
+    // window already holds a three of its direction (it scores once).
     Word vertical;
     Word first[3], middle[3], last[3];
-    // Windows that already hold a three, as byte flags at the window's first
-    // column, and those flags moved to the window's middle and last column.
-    Word heldAtFirst[3], heldAtMiddle[3], heldAtLast[3];
     // Cells that would complete four.
     Word fours;
     // The player's own evaluation before the move.
@@ -117,11 +116,16 @@ struct GainPlan {
             first[d] = after1 & after2;
             middle[d] = before1 & after1;
             last[d] = before1 & before2;
-            heldAtFirst[d] = ByteFlags(held3[d]);
-            heldAtMiddle[d] = heldAtFirst[d] << 8;
-            heldAtLast[d] = heldAtFirst[d] << 16;
             fours |= (first[d] & after3) | (middle[d] & after2) | (middle[d] & before2) |
                      (before3 & last[d]);
+            // The windows holding a three, as whole bytes at their first
+            // column (a flag 0x40 less itself shifted down is 0x3F), moved
+            // to the middle and last column of the window.
+            const Word heldFlags = ByteFlags(held3[d]);
+            const Word held = heldFlags - (heldFlags >> 6);
+            first[d] &= ~held;
+            middle[d] &= ~(held << 8);
+            last[d] &= ~(held << 16);
         }
         evaluation = ownEvaluation;
     }
@@ -143,16 +147,21 @@ struct GainPlan {
         for (int d = 0; d < 3; ++d) {
             // The window starting at the new stone's column, one column
             // before it, and two before it.
-            windows[d] = (((ByteFlags(cells & first[d]) & ~heldAtFirst[d]) +
-                           (ByteFlags(cells & middle[d]) & ~heldAtMiddle[d]) +
-                           (ByteFlags(cells & last[d]) & ~heldAtLast[d])) >>
-                          6);
+            windows[d] = (ByteFlags(cells & first[d]) + ByteFlags(cells & middle[d]) +
+                          ByteFlags(cells & last[d])) >>
+                         6;
         }
         const Word verticals = ByteFlags(cells & vertical) >> 6;
-        return board_bits::ColumnWeightBytes() + Times<kEvaluation.verticalThree>(verticals) +
-               Times<kEvaluation.horizontalThree>(windows[0]) +
-               Times<kEvaluation.risingThree>(windows[1]) +
-               Times<kEvaluation.fallingThree>(windows[2]);
+        const Word lines = board_bits::ColumnWeightBytes() +
+                           Times<kEvaluation.verticalThree>(verticals) +
+                           Times<kEvaluation.horizontalThree>(windows[0]);
+        // Equal diagonal weights take one product for both diagonals.
+        if constexpr (kEvaluation.risingThree == kEvaluation.fallingThree) {
+            return lines + Times<kEvaluation.risingThree>(windows[1] + windows[2]);
+        } else {
+            return lines + Times<kEvaluation.risingThree>(windows[1]) +
+                   Times<kEvaluation.fallingThree>(windows[2]);
+        }
     }
 };
 
@@ -172,6 +181,7 @@ struct RaisedMoves {
     PlannedMoves low, raisedChange;
     std::uint64_t fours;  // every cell that would complete four
 
+    RaisedMoves() = default;
     RaisedMoves(const GainPlan<WordPair>& plan, std::uint64_t next) {
         const std::uint64_t lowCells = next & board_bits::kLowSixBits;
         const std::uint64_t raisedCells = (next << 1) & board_bits::kLowSixBits;
@@ -181,11 +191,62 @@ struct RaisedMoves {
         raisedChange = {lowCells ^ raisedCells, 0, gains[0] ^ gains[1]};
     }
 
+    // From cells and gains worked out for the columns at three heights: the
+    // columns in `raised` stand one cell higher than in `heights[0]`.
+    RaisedMoves(const std::uint64_t (&cells)[3], const std::uint64_t (&gains)[3],
+                std::uint64_t allFours, std::uint64_t raised) {
+        const std::uint64_t lowCells = cells[0] ^ ((cells[0] ^ cells[1]) & raised);
+        const std::uint64_t lowGain = gains[0] ^ ((gains[0] ^ gains[1]) & raised);
+        const std::uint64_t raisedCells = cells[1] ^ ((cells[1] ^ cells[2]) & raised);
+        const std::uint64_t raisedGain = gains[1] ^ ((gains[1] ^ gains[2]) & raised);
+        fours = allFours;
+        low = {lowCells, fours & lowCells, lowGain};
+        raisedChange = {lowCells ^ raisedCells, 0, lowGain ^ raisedGain};
+    }
+
     // The moves after a stone in `column` raised it by one cell.
     PlannedMoves After(int column) const {
         const std::uint64_t mask = ColumnByte(column);
         const std::uint64_t cells = low.cells ^ (raisedChange.cells & mask);
         return {cells, fours & cells, low.gain ^ (raisedChange.gain & mask)};
+    }
+};
+
+// Per column byte, the lowest empty cells of `next` and the cells one and
+// two above them (0 where that is above the top row).
+inline void CellsAtThreeHeights(std::uint64_t next, std::uint64_t (&cells)[3]) {
+    cells[0] = next & board_bits::kLowSixBits;
+    cells[1] = (next & (0x1F * kByteOnes)) << 1;
+    cells[2] = (next & (0x0F * kByteOnes)) << 2;
+}
+
+// One stone of the side that moves three plies from the end, and what its
+// last-ply moves are then worth. The gain of a cell depends only on the
+// player's stones and that cell, so the gains are worked out once for the
+// cells at three heights above the empty cells of `base`: the moves in
+// between only raise columns, and the last ply mixes in the heights it
+// needs. Siblings three plies from the end share one of these per column.
+struct StonePlan {
+    std::uint64_t stones;  // the player's stones with the new one
+    bool four;             // the new stone completes four; nothing else is set then
+    int evaluation;        // the player's evaluation with the new stone
+    std::uint64_t fours;   // cells that would then complete four
+    std::uint64_t gains[3];
+
+    StonePlan() = default;
+    StonePlan(std::uint64_t own, std::uint64_t cell, int column, int ownWeight,
+              const std::uint64_t (&cells)[3]) {
+        stones = own | cell;
+        const Threes threes = FindThrees(stones);
+        four = HasFourFromThrees(stones, threes);
+        if (four) return;
+        evaluation = ownWeight + kEvaluation.column[column] + ThreesScore(threes);
+        const GainPlan<WordPair> plan(stones, threes, evaluation);
+        fours = plan.fours[0];
+        const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
+        gains[0] = low[0];
+        gains[1] = low[1];
+        gains[2] = plan.Gain(WordPair{cells[2], cells[2]})[0];
     }
 };
 
@@ -222,12 +283,14 @@ struct Tree {
     // The nodes of the last three plies count into a local `counted`, which
     // stays in a register, and hand it to `moves` once per node three plies
     // from the end.
+    //
+    // A move cuts when its score beats alpha and reaches beta, that is when
+    // it reaches `cut`: beta itself for a proper window, alpha + 1 for an
+    // empty or inverted one, which only the public entry can be given.
     [[gnu::always_inline]] static inline int Leaf(const PlannedMoves& planned, int base, int alpha,
-                                                  int beta, int ply, std::int32_t& counted) {
+                                                  int cut, int ply, std::int32_t& counted) {
         const std::uint64_t open = ByteFlags(planned.cells);
-        // A move's score cuts when it beats alpha and reaches beta, which
-        // for a proper window is simply reaching beta.
-        int need = (alpha + 1 > beta ? alpha + 1 : beta) - base;
+        int need = cut - base;
         // Clamped to 0..128, every gain (below 128) reaches 0 and none 128.
         need = need < 0 ? 0 : (need > 128 ? 128 : need);
         const std::uint64_t reached =
@@ -250,32 +313,32 @@ struct Tree {
 
     // Two plies left. The side to move's moves come planned from the
     // grandparent (`ownMoves`, on top of `ownEvaluation`); the other side's
-    // last-ply moves are planned here once for all children, from its stones,
-    // threes and evaluation.
+    // last-ply moves (`replies`, on top of `otherEvaluation`) are planned by
+    // the caller once for all children, from the other side's stones.
     [[gnu::always_inline]] static inline int Frontier(const PlannedMoves& ownMoves,
-                                                      int ownEvaluation, std::uint64_t other,
-                                                      const Threes& otherThrees,
-                                                      int otherEvaluation, std::uint64_t next,
-                                                      int alpha, int beta, int ply,
-                                                      std::int32_t& counted) {
+                                                      int ownEvaluation, const RaisedMoves& replies,
+                                                      int otherEvaluation, int alpha, int beta,
+                                                      int ply, std::int32_t& counted) {
         assert(alpha < beta);
-        const GainPlan<WordPair> plan(other, otherThrees, otherEvaluation);
-        const RaisedMoves replies(plan, next);
         const std::uint64_t open = ByteFlags(ownMoves.cells);
         if (open == 0) return 0;
         // The open columns before the first that completes four are searched;
         // that one, if no cut comes first, ends the node.
         const std::uint64_t fours = ByteFlags(ownMoves.fours);
         const std::uint64_t firstFour = fours & (~fours + 1);
+        // Where a reply cuts (see Leaf): -alpha, unless the window is empty
+        // or inverted. Once alpha rises it stays below beta, so then -alpha.
+        int cut = -alpha > 1 - beta ? -alpha : 1 - beta;
         for (std::uint64_t rest = open & (firstFour - 1); rest != 0; rest &= rest - 1) {
             const int c = std::countr_zero(rest) / 8;
             ++counted;
             const int movedEvaluation = ownEvaluation + ByteAt(ownMoves.gain, c);
-            const int s = -Leaf(replies.After(c), plan.evaluation - movedEvaluation, -beta, -alpha,
+            const int s = -Leaf(replies.After(c), otherEvaluation - movedEvaluation, -beta, cut,
                                 ply + 1, counted);
             if (s > alpha) {
                 alpha = s;
                 if (s >= beta) return s;
+                cut = -alpha;
             }
         }
         if (firstFour != 0) {
@@ -285,36 +348,78 @@ struct Tree {
         return alpha;
     }
 
-    // Three plies left. The other side moves at the frontier below with the
-    // same stones whichever column is played here, so its moves are planned
-    // once for all children.
-    int BeforeFrontier(std::uint64_t own, std::uint64_t other, std::uint64_t next, int ownWeight,
-                       int alpha, int beta, int ply) {
+    // The stones of the side that moves three plies from the end, planned
+    // per column on first use and shared by every sibling node three plies
+    // from the end: between the parent and them only the other side's one
+    // stone differs, and it only raises a column.
+    struct SharedStonePlans {
+        std::uint64_t own, base;
+        int ownWeight;
+        unsigned ready = 0;
+        std::uint64_t cells[3];
+        StonePlan plans[kColumns];
+
+        SharedStonePlans(std::uint64_t ownStones, std::uint64_t next, int weight)
+            : own(ownStones), base(next), ownWeight(weight) {
+            CellsAtThreeHeights(next, cells);
+        }
+
+        const StonePlan& For(int column) {
+            if (!(ready & (1u << column))) {
+                plans[column] = StonePlan(own, base & ColumnByte(column), column, ownWeight, cells);
+                ready |= 1u << column;
+            }
+            return plans[column];
+        }
+    };
+
+    // Three plies left, the other side having raised `raised` (a column's
+    // byte, or 0) since `shared` was set up. The other side moves at the
+    // frontier below with the same stones whichever column is played here,
+    // so its moves are planned once for all children.
+    int BeforeFrontier(SharedStonePlans& shared, std::uint64_t other, std::uint64_t next,
+                       std::uint64_t raised, int alpha, int beta, int ply) {
         std::int32_t counted = 0;
-        const int value = BeforeFrontier(own, other, next, ownWeight, alpha, beta, ply, counted);
+        const int value = BeforeFrontier(shared, other, next, raised, alpha, beta, ply, counted);
         moves += counted;
         return value;
     }
 
-    [[gnu::always_inline]] static inline int BeforeFrontier(std::uint64_t own, std::uint64_t other,
-                                                            std::uint64_t next, int ownWeight,
-                                                            int alpha, int beta, int ply,
+    [[gnu::always_inline]] static inline int BeforeFrontier(SharedStonePlans& shared,
+                                                            std::uint64_t other, std::uint64_t next,
+                                                            std::uint64_t raised, int alpha,
+                                                            int beta, int ply,
                                                             std::int32_t& counted) {
         assert(alpha < beta);
         const GainPlan<WordPair> otherPlan(other);
-        const RaisedMoves replies(otherPlan, next);
+        const RaisedMoves ownReplies(otherPlan, next);
         const std::uint64_t open = ~next & kFullBits;
         if (open == 0) return 0;
         for (std::uint64_t rest = open; rest != 0; rest &= rest - 1) {
             const int c = std::countr_zero(rest) / 8;
-            const std::uint64_t bit = next & ColumnByte(c);
+            const std::uint64_t column = ColumnByte(c);
             ++counted;
-            const std::uint64_t moved = own | bit;
-            const Threes threes = FindThrees(moved);
-            if (HasFourFromThrees(moved, threes)) return MateAdjust(WinScore, ply);
-            const int movedEvaluation = ownWeight + kEvaluation.column[c] + ThreesScore(threes);
-            const int s = -Frontier(replies.After(c), otherPlan.evaluation, moved, threes,
-                                    movedEvaluation, next + bit, -beta, -alpha, ply + 1, counted);
+            RaisedMoves replies;
+            int movedEvaluation;
+            if (column != raised) {
+                const StonePlan& plan = shared.For(c);
+                if (plan.four) return MateAdjust(WinScore, ply);
+                replies = RaisedMoves(shared.cells, plan.gains, plan.fours, raised | column);
+                movedEvaluation = plan.evaluation;
+            } else {
+                // The other side's stone went into this very column, so this
+                // stone lies one cell higher than the shared plan's; nobody
+                // else needs it, so only the heights below are worked out.
+                const std::uint64_t bit = next & column;
+                const std::uint64_t moved = shared.own | bit;
+                const Threes threes = FindThrees(moved);
+                if (HasFourFromThrees(moved, threes)) return MateAdjust(WinScore, ply);
+                movedEvaluation = shared.ownWeight + kEvaluation.column[c] + ThreesScore(threes);
+                replies =
+                    RaisedMoves(GainPlan<WordPair>(moved, threes, movedEvaluation), next + bit);
+            }
+            const int s = -Frontier(ownReplies.After(c), otherPlan.evaluation, replies,
+                                    movedEvaluation, -beta, -alpha, ply + 1, counted);
             if (s > alpha) {
                 alpha = s;
                 if (s >= beta) return s;
@@ -332,6 +437,10 @@ struct Tree {
         assert(depth >= 4 && ply >= 1);
         assert((own & other) == 0);
         int legal = 0;
+        // Four plies left: the other side moves three plies from the end with
+        // these same stones in every child.
+        std::optional<SharedStonePlans> shared;
+        if (depth == 4) shared.emplace(other, next, otherWeight);
         for (int c = 0; c < kColumns; ++c) {
             const std::uint64_t bit = next & ColumnByte(c);
             if (bit & kFullBits) continue;
@@ -345,7 +454,7 @@ struct Tree {
             const int movedWeight = ownWeight + kEvaluation.column[c];
             const int s = depth > 4 ? -Node(other, moved, raised, otherWeight, movedWeight, -beta,
                                             -alpha, depth - 1, ply + 1)
-                                    : -BeforeFrontier(other, moved, raised, otherWeight, -beta,
+                                    : -BeforeFrontier(*shared, moved, raised, ColumnByte(c), -beta,
                                                       -alpha, ply + 1);
             if (s > alpha) {
                 alpha = s;
@@ -365,16 +474,21 @@ struct Tree {
             const GainPlan<std::uint64_t> plan(own);
             const std::uint64_t cells = next & board_bits::kLowSixBits;
             return Leaf({cells, plan.fours & cells, plan.Gain(cells)},
-                        plan.evaluation - board_bits::EvaluateBits(other), alpha, beta, ply, moves);
+                        plan.evaluation - board_bits::EvaluateBits(other), alpha,
+                        alpha + 1 > beta ? alpha + 1 : beta, ply, moves);
         }
         if (depth == 2) {
             const GainPlan<std::uint64_t> plan(own);
             const std::uint64_t cells = next & board_bits::kLowSixBits;
-            return Frontier({cells, plan.fours & cells, plan.Gain(cells)}, plan.evaluation, other,
-                            FindThrees(other), board_bits::EvaluateBits(other), next, alpha, beta,
-                            ply, moves);
+            const GainPlan<WordPair> otherPlan(other);
+            return Frontier({cells, plan.fours & cells, plan.Gain(cells)}, plan.evaluation,
+                            RaisedMoves(otherPlan, next), otherPlan.evaluation, alpha, beta, ply,
+                            moves);
         }
-        if (depth == 3) return BeforeFrontier(own, other, next, WeightScore(own), alpha, beta, ply);
+        if (depth == 3) {
+            SharedStonePlans shared(own, next, WeightScore(own));
+            return BeforeFrontier(shared, other, next, 0, alpha, beta, ply);
+        }
         return Node(own, other, next, WeightScore(own), WeightScore(other), alpha, beta, depth,
                     ply);
     }
