@@ -348,10 +348,10 @@ struct Tree {
         return alpha;
     }
 
-    // The stones of the side that moves three plies from the end, planned
-    // per column on first use and shared by every sibling node three plies
-    // from the end: between the parent and them only the other side's one
-    // stone differs, and it only raises a column.
+    // One side's stones, planned per column on first use and shared by
+    // sibling subtrees: between the parent that sets them up and the
+    // children that play them only the other side's one stone differs, and
+    // it only raises a column.
     struct SharedStonePlans {
         std::uint64_t own, base;
         int ownWeight;
@@ -371,55 +371,66 @@ struct Tree {
             }
             return plans[column];
         }
+
+        // Plays a stone into column `c` (whose byte is `column`) of a board
+        // whose empty cells are `next`, the other side having raised the
+        // column `raised` (a byte, or 0) since the base. False when the
+        // stone completes four; otherwise the side's evaluation with it, and
+        // its moves after the other side's next stone.
+        [[gnu::always_inline]] bool Play(int c, std::uint64_t column, std::uint64_t raised,
+                                         std::uint64_t next, RaisedMoves& nextMoves,
+                                         int& evaluation) {
+            if (column != raised) {
+                const StonePlan& plan = For(c);
+                if (plan.four) return false;
+                nextMoves = RaisedMoves(cells, plan.gains, plan.fours, raised | column);
+                evaluation = plan.evaluation;
+                return true;
+            }
+            // The other side's stone went into this very column, so this one
+            // lies a cell higher than the shared plan's; nobody else needs
+            // it, so only the heights it needs are worked out.
+            const std::uint64_t bit = next & column;
+            const std::uint64_t moved = own | bit;
+            const Threes threes = FindThrees(moved);
+            if (HasFourFromThrees(moved, threes)) return false;
+            evaluation = ownWeight + kEvaluation.column[c] + ThreesScore(threes);
+            nextMoves = RaisedMoves(GainPlan<WordPair>(moved, threes, evaluation), next + bit);
+            return true;
+        }
     };
 
-    // Three plies left, the other side having raised `raised` (a column's
-    // byte, or 0) since `shared` was set up. The other side moves at the
-    // frontier below with the same stones whichever column is played here,
-    // so its moves are planned once for all children.
-    int BeforeFrontier(SharedStonePlans& shared, std::uint64_t other, std::uint64_t next,
-                       std::uint64_t raised, int alpha, int beta, int ply) {
+    // Three plies left: the side to move's stones are `mine`, raised as for
+    // SharedStonePlans::Play; the other side's frontier moves are planned by
+    // the caller (`otherMoves`, on top of `otherEvaluation`), the same
+    // whichever column is played here.
+    int BeforeFrontier(SharedStonePlans& mine, const RaisedMoves& otherMoves, int otherEvaluation,
+                       std::uint64_t next, std::uint64_t raised, int alpha, int beta, int ply) {
         std::int32_t counted = 0;
-        const int value = BeforeFrontier(shared, other, next, raised, alpha, beta, ply, counted);
+        const int value = BeforeFrontier(mine, otherMoves, otherEvaluation, next, raised, alpha,
+                                         beta, ply, counted);
         moves += counted;
         return value;
     }
 
-    [[gnu::always_inline]] static inline int BeforeFrontier(SharedStonePlans& shared,
-                                                            std::uint64_t other, std::uint64_t next,
+    [[gnu::always_inline]] static inline int BeforeFrontier(SharedStonePlans& mine,
+                                                            const RaisedMoves& otherMoves,
+                                                            int otherEvaluation, std::uint64_t next,
                                                             std::uint64_t raised, int alpha,
                                                             int beta, int ply,
                                                             std::int32_t& counted) {
         assert(alpha < beta);
-        const GainPlan<WordPair> otherPlan(other);
-        const RaisedMoves ownReplies(otherPlan, next);
         const std::uint64_t open = ~next & kFullBits;
         if (open == 0) return 0;
         for (std::uint64_t rest = open; rest != 0; rest &= rest - 1) {
             const int c = std::countr_zero(rest) / 8;
-            const std::uint64_t column = ColumnByte(c);
             ++counted;
             RaisedMoves replies;
             int movedEvaluation;
-            if (column != raised) {
-                const StonePlan& plan = shared.For(c);
-                if (plan.four) return MateAdjust(WinScore, ply);
-                replies = RaisedMoves(shared.cells, plan.gains, plan.fours, raised | column);
-                movedEvaluation = plan.evaluation;
-            } else {
-                // The other side's stone went into this very column, so this
-                // stone lies one cell higher than the shared plan's; nobody
-                // else needs it, so only the heights below are worked out.
-                const std::uint64_t bit = next & column;
-                const std::uint64_t moved = shared.own | bit;
-                const Threes threes = FindThrees(moved);
-                if (HasFourFromThrees(moved, threes)) return MateAdjust(WinScore, ply);
-                movedEvaluation = shared.ownWeight + kEvaluation.column[c] + ThreesScore(threes);
-                replies =
-                    RaisedMoves(GainPlan<WordPair>(moved, threes, movedEvaluation), next + bit);
-            }
-            const int s = -Frontier(ownReplies.After(c), otherPlan.evaluation, replies,
-                                    movedEvaluation, -beta, -alpha, ply + 1, counted);
+            if (!mine.Play(c, ColumnByte(c), raised, next, replies, movedEvaluation))
+                return MateAdjust(WinScore, ply);
+            const int s = -Frontier(otherMoves.After(c), otherEvaluation, replies, movedEvaluation,
+                                    -beta, -alpha, ply + 1, counted);
             if (s > alpha) {
                 alpha = s;
                 if (s >= beta) return s;
@@ -428,19 +439,47 @@ struct Tree {
         return alpha;
     }
 
-    // Four or more plies left. The weight terms of both sides are carried
+    // Four plies left: the side to move's stones are `mine`, raised as for
+    // SharedStonePlans::Play. The other side moves three plies from the end
+    // with the same stones in every child, so those are shared here.
+    int FourLeft(SharedStonePlans& mine, std::uint64_t other, int otherWeight, std::uint64_t next,
+                 std::uint64_t raised, int alpha, int beta, int ply) {
+        assert(alpha < beta);
+        SharedStonePlans theirs(other, next, otherWeight);
+        int legal = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            const std::uint64_t column = ColumnByte(c);
+            const std::uint64_t bit = next & column;
+            if (bit & kFullBits) continue;
+            ++moves;
+            ++legal;
+            RaisedMoves ownMoves;
+            int movedEvaluation;
+            if (!mine.Play(c, column, raised, next, ownMoves, movedEvaluation))
+                return MateAdjust(WinScore, ply);
+            const int s = -BeforeFrontier(theirs, ownMoves, movedEvaluation, next + bit, column,
+                                          -beta, -alpha, ply + 1);
+            if (s > alpha) {
+                alpha = s;
+                if (s >= beta) return s;
+            }
+        }
+        return legal == 0 ? 0 : alpha;
+    }
+
+    // Five or more plies left. The weight terms of both sides are carried
     // down the tree (a move adds its column's weight), so the nodes near the
     // end get them without counting stones.
     int Node(std::uint64_t own, std::uint64_t other, std::uint64_t next, int ownWeight,
              int otherWeight, int alpha, int beta, int depth, int ply) {
         assert(alpha < beta);
-        assert(depth >= 4 && ply >= 1);
+        assert(depth >= 5 && ply >= 1);
         assert((own & other) == 0);
         int legal = 0;
-        // Four plies left: the other side moves three plies from the end with
+        // Five plies left: the other side plays four plies from the end with
         // these same stones in every child.
-        std::optional<SharedStonePlans> shared;
-        if (depth == 4) shared.emplace(other, next, otherWeight);
+        std::optional<SharedStonePlans> theirs;
+        if (depth == 5) theirs.emplace(other, next, otherWeight);
         for (int c = 0; c < kColumns; ++c) {
             const std::uint64_t bit = next & ColumnByte(c);
             if (bit & kFullBits) continue;
@@ -452,10 +491,10 @@ struct Tree {
             // Adding the bit to itself moves the column's empty row up by one.
             const std::uint64_t raised = next + bit;
             const int movedWeight = ownWeight + kEvaluation.column[c];
-            const int s = depth > 4 ? -Node(other, moved, raised, otherWeight, movedWeight, -beta,
+            const int s = depth > 5 ? -Node(other, moved, raised, otherWeight, movedWeight, -beta,
                                             -alpha, depth - 1, ply + 1)
-                                    : -BeforeFrontier(*shared, moved, raised, ColumnByte(c), -beta,
-                                                      -alpha, ply + 1);
+                                    : -FourLeft(*theirs, moved, movedWeight, raised, ColumnByte(c),
+                                                -beta, -alpha, ply + 1);
             if (s > alpha) {
                 alpha = s;
                 if (s >= beta) return s;
@@ -486,8 +525,14 @@ struct Tree {
                             moves);
         }
         if (depth == 3) {
-            SharedStonePlans shared(own, next, WeightScore(own));
-            return BeforeFrontier(shared, other, next, 0, alpha, beta, ply);
+            SharedStonePlans mine(own, next, WeightScore(own));
+            const GainPlan<WordPair> otherPlan(other);
+            return BeforeFrontier(mine, RaisedMoves(otherPlan, next), otherPlan.evaluation, next, 0,
+                                  alpha, beta, ply);
+        }
+        if (depth == 4) {
+            SharedStonePlans mine(own, next, WeightScore(own));
+            return FourLeft(mine, other, WeightScore(other), next, 0, alpha, beta, ply);
         }
         return Node(own, other, next, WeightScore(own), WeightScore(other), alpha, beta, depth,
                     ply);
