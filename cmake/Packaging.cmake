@@ -1,7 +1,7 @@
 # Where `cmake --install` puts Fourfall, and the Debian package built from it.
 #
 #   games/fourfall                   launcher: changes into the data folder, runs the game
-#   bin/fourfall-analyze             the command-line analyzer
+#   games/fourfall-analyze           the command-line analyzer
 #   libexec/fourfall/fourfall        the game itself
 #   share/fourfall/images/*.bmp      the board pictures, read from ./images at start-up
 #   share/applications/ID.desktop    starts the game with Path= set to the data folder
@@ -11,8 +11,8 @@
 #   share/metainfo/ID.metainfo.xml   the AppStream description
 #   share/doc/fourfall/              copyright and changelog.gz
 #
-# ID is the application id (cmake/Identity.cmake). The game's launcher goes to
-# games/, where Debian keeps games, the analyzer to bin/ with the other tools.
+# ID is the application id (cmake/Identity.cmake). The game's launcher and the
+# analyzer both go to games/, where Debian keeps a games package's commands.
 #
 # This file is included after every subdirectory, so the program targets are
 # known here; each binary is installed only once its target exists.
