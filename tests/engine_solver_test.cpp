@@ -244,6 +244,33 @@ TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
     EXPECT_GE(Worth(seen.last.best), Worth(41));
 }
 
+// What the progress line shows must stay true: the range only narrows, always
+// holds the value found at the end, and once the value is known (while the
+// best columns are still being searched, which takes this position a good
+// part of its solve) it is that value.
+TEST_F(Solver, ProgressNarrowsToTheValue) {
+    std::vector<TSolveProgress> seen;
+    solver.SetProgress(
+        [](void* context, const TSolveProgress& progress) {
+            static_cast<std::vector<TSolveProgress>*>(context)->push_back(progress);
+        },
+        &seen);
+    const TSolveResult result = solver.Solve(FromColumns("644634633162"));
+    ASSERT_TRUE(result.complete);
+    ASSERT_EQ(result.value, 23);
+    ASSERT_GE(seen.size(), 2u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_LE(Worth(seen[i].worst), Worth(result.value)) << i;
+        EXPECT_GE(Worth(seen[i].best), Worth(result.value)) << i;
+        if (i > 0) {
+            EXPECT_GE(Worth(seen[i].worst), Worth(seen[i - 1].worst)) << i;
+            EXPECT_LE(Worth(seen[i].best), Worth(seen[i - 1].best)) << i;
+        }
+    }
+    EXPECT_EQ(seen.back().worst, result.value);
+    EXPECT_EQ(seen.back().best, result.value);
+}
+
 struct Outcome {
     int status;
     std::string out, err;
