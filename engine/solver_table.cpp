@@ -45,6 +45,11 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
 
 void TTranspositionTable::Clear() {
     if (++generation_ <= 0xFF) return;
-    std::memset(slots_.get(), 0, Entries() * sizeof(std::uint64_t));
+    // Give the pages back rather than write zeros over them: they read as
+    // zeros again and are taken anew only where the next solves go, whereas
+    // a memset would take the whole table at once, however large, and spend
+    // seconds on it when it is large.
+    const std::size_t bytes = Entries() * sizeof(std::uint64_t);
+    if (madvise(slots_.get(), bytes, MADV_DONTNEED) != 0) std::memset(slots_.get(), 0, bytes);
     generation_ = 1;
 }

@@ -3,9 +3,11 @@
 // of fourfall-analyze around it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -218,6 +220,26 @@ TEST(SolverTable, KeepsTheLargestSubtreeAndTheNewestEntry) {
     EXPECT_EQ(table.Probe(deep).upper, 9);
     table.Clear();
     EXPECT_FALSE(table.Probe(deep).found);
+}
+
+// The table's memory is taken only where solves write, also after the 255
+// solves that wipe it: a table sized for the longest solve must not become
+// resident in full, or cost seconds, because many short ones came first.
+TEST(SolverTable, WipingTakesNoMemory) {
+    const auto resident = [] {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t size = 0, pages = 0;
+        statm >> size >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    };
+    TTranspositionTable table(std::size_t{128} << 20);
+    table.StoreLower(12345, 20, 3, 2);
+    const std::size_t before = resident();
+    for (int i = 0; i < 255; ++i) table.Clear();
+    EXPECT_LT(resident(), before + (std::size_t{16} << 20));
+    EXPECT_FALSE(table.Probe(12345).found);
+    table.StoreUpper(12345, 20, 4, -1);
+    EXPECT_EQ(table.Probe(12345).upper, 4);
 }
 
 TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
