@@ -163,12 +163,19 @@ TEST_F(Solver, AgreesWithAFullWalkOnNearFullBoards) {
 // the solver's four comes with move L or sooner the search must claim it.
 TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
     std::mt19937 random(4);
-    int claims = 0;
+    int claims = 0, longClaims = 0;
     for (int i = 0; i < 100; ++i) {
         const std::string moves = RandomGame(random, 12 + i % 20);
         const TPosition p = FromColumns(moves);
         const TSolveResult result = solver.Solve(p);
         ASSERT_TRUE(result.complete);
+        // Most random games leave a four to complete at once, which every
+        // level sees; such positions would crowd out the ones where the
+        // search must look deep, so they are drawn again.
+        if (result.value == 1) {
+            --i;
+            continue;
+        }
         const int k = result.value > 0 ? result.value : -result.value;
         for (int level = 1; level <= 10; ++level) {
             TPosition searched = p;
@@ -177,6 +184,7 @@ TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
                 EXPECT_EQ(score, result.value > 0 ? 30001 - k : -(30001 - k))
                     << moves << " at level " << level << ": solver value " << result.value;
                 ++claims;
+                if (k >= 5) ++longClaims;
             } else {
                 EXPECT_LE(score < 0 ? -score : score, 348)
                     << moves << " at level " << level << ": solver value " << result.value;
@@ -184,6 +192,7 @@ TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
         }
     }
     EXPECT_GT(claims, 100);
+    EXPECT_GT(longClaims, 30);
 }
 
 TEST_F(Solver, EverySolveStartsAfresh) {
