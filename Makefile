@@ -166,6 +166,6 @@ SOLVE_COUNT ?= 100
 SOLVE_SEED  ?= 1
 .PHONY: solve-bench
 solve-bench: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) --target fourfall-analyze
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
 	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
 	  --stones 8 12 16 --count $(SOLVE_COUNT) --seed $(SOLVE_SEED)

@@ -225,6 +225,11 @@ TSolveResult TSolver::Solve(const TPosition& position) {
         result.positions = nodes_;
         return result;
     }
+    // The value is known now; the progress of the search for the best
+    // columns that follows must say so, not the range before the last probe.
+    rootEmpty_ = empty;
+    rootLower_ = score;
+    rootUpper_ = score;
 
     // A column keeps the value when the opponent's score after it is at
     // most -score; a null window just above -score tells exactly that.

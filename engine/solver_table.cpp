@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -34,10 +35,11 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
     void* mapping =
         mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
-    // Start the table on a huge-page boundary inside the mapping.
-    const auto address = reinterpret_cast<std::uintptr_t>(mapping);
-    const std::uintptr_t aligned = (address + kHugePage - 1) & ~(std::uintptr_t{kHugePage} - 1);
-    auto* slots = reinterpret_cast<std::uint64_t*>(aligned);
+    // Start the table on a huge-page boundary inside the mapping, which has
+    // a huge page to spare for that.
+    void* start = mapping;
+    std::size_t space = mapped;
+    auto* slots = static_cast<std::uint64_t*>(std::align(kHugePage, tableBytes, start, space));
     // Only a hint: without huge pages the table works the same, more slowly.
     madvise(slots, tableBytes, MADV_HUGEPAGE);
     slots_ = std::unique_ptr<std::uint64_t, Unmap>(slots, Unmap{mapping, mapped});
@@ -45,6 +47,11 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
 
 void TTranspositionTable::Clear() {
     if (++generation_ <= 0xFF) return;
-    std::memset(slots_.get(), 0, Entries() * sizeof(std::uint64_t));
+    // Give the pages back rather than write zeros over them: they read as
+    // zeros again and are taken anew only where the next solves go, whereas
+    // a memset would take the whole table at once, however large, and spend
+    // seconds on it when it is large.
+    const std::size_t bytes = Entries() * sizeof(std::uint64_t);
+    if (madvise(slots_.get(), bytes, MADV_DONTNEED) != 0) std::memset(slots_.get(), 0, bytes);
     generation_ = 1;
 }

@@ -74,7 +74,8 @@ class TTranspositionTable {
         Store(key, empty, kUpperShift, score, move);
     }
 
-    // Forgets everything, at once except every 255th time.
+    // Forgets everything, at once except every 255th time, when the pages
+    // written so far go back to the system.
     void Clear();
 
   private:

@@ -3,9 +3,11 @@
 // of fourfall-analyze around it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -161,12 +163,19 @@ TEST_F(Solver, AgreesWithAFullWalkOnNearFullBoards) {
 // the solver's four comes with move L or sooner the search must claim it.
 TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
     std::mt19937 random(4);
-    int claims = 0;
+    int claims = 0, longClaims = 0;
     for (int i = 0; i < 100; ++i) {
         const std::string moves = RandomGame(random, 12 + i % 20);
         const TPosition p = FromColumns(moves);
         const TSolveResult result = solver.Solve(p);
         ASSERT_TRUE(result.complete);
+        // Most random games leave a four to complete at once, which every
+        // level sees; such positions would crowd out the ones where the
+        // search must look deep, so they are drawn again.
+        if (result.value == 1) {
+            --i;
+            continue;
+        }
         const int k = result.value > 0 ? result.value : -result.value;
         for (int level = 1; level <= 10; ++level) {
             TPosition searched = p;
@@ -175,6 +184,7 @@ TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
                 EXPECT_EQ(score, result.value > 0 ? 30001 - k : -(30001 - k))
                     << moves << " at level " << level << ": solver value " << result.value;
                 ++claims;
+                if (k >= 5) ++longClaims;
             } else {
                 EXPECT_LE(score < 0 ? -score : score, 348)
                     << moves << " at level " << level << ": solver value " << result.value;
@@ -182,6 +192,7 @@ TEST_F(Solver, AgreesWithTheLevelSearchOnFoursWithinItsDepth) {
         }
     }
     EXPECT_GT(claims, 100);
+    EXPECT_GT(longClaims, 30);
 }
 
 TEST_F(Solver, EverySolveStartsAfresh) {
@@ -220,6 +231,26 @@ TEST(SolverTable, KeepsTheLargestSubtreeAndTheNewestEntry) {
     EXPECT_FALSE(table.Probe(deep).found);
 }
 
+// The table's memory is taken only where solves write, also after the 255
+// solves that wipe it: a table sized for the longest solve must not become
+// resident in full, or cost seconds, because many short ones came first.
+TEST(SolverTable, WipingTakesNoMemory) {
+    const auto resident = [] {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t size = 0, pages = 0;
+        statm >> size >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    };
+    TTranspositionTable table(std::size_t{128} << 20);
+    table.StoreLower(12345, 20, 3, 2);
+    const std::size_t before = resident();
+    for (int i = 0; i < 255; ++i) table.Clear();
+    EXPECT_LT(resident(), before + (std::size_t{16} << 20));
+    EXPECT_FALSE(table.Probe(12345).found);
+    table.StoreUpper(12345, 20, 4, -1);
+    EXPECT_EQ(table.Probe(12345).upper, 4);
+}
+
 TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
     std::atomic<bool> stop{false};
     struct Seen {
@@ -242,6 +273,33 @@ TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
     // The empty board is a win for Red, at the latest with its 21st stone.
     EXPECT_LE(Worth(seen.last.worst), Worth(41));
     EXPECT_GE(Worth(seen.last.best), Worth(41));
+}
+
+// What the progress line shows must stay true: the range only narrows, always
+// holds the value found at the end, and once the value is known (while the
+// best columns are still being searched, which takes this position a good
+// part of its solve) it is that value.
+TEST_F(Solver, ProgressNarrowsToTheValue) {
+    std::vector<TSolveProgress> seen;
+    solver.SetProgress(
+        [](void* context, const TSolveProgress& progress) {
+            static_cast<std::vector<TSolveProgress>*>(context)->push_back(progress);
+        },
+        &seen);
+    const TSolveResult result = solver.Solve(FromColumns("644634633162"));
+    ASSERT_TRUE(result.complete);
+    ASSERT_EQ(result.value, 23);
+    ASSERT_GE(seen.size(), 2u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_LE(Worth(seen[i].worst), Worth(result.value)) << i;
+        EXPECT_GE(Worth(seen[i].best), Worth(result.value)) << i;
+        if (i > 0) {
+            EXPECT_GE(Worth(seen[i].worst), Worth(seen[i - 1].worst)) << i;
+            EXPECT_LE(Worth(seen[i].best), Worth(seen[i - 1].best)) << i;
+        }
+    }
+    EXPECT_EQ(seen.back().worst, result.value);
+    EXPECT_EQ(seen.back().best, result.value);
 }
 
 struct Outcome {

@@ -87,7 +87,10 @@ void TSolveMode::ShowProgress(void* self, const TSolveProgress& progress) {
     if (progress.worst == progress.best)
         line += SignedValue(progress.best);
     else
-        line += "between " + SignedValue(progress.worst) + " and " + SignedValue(progress.best);
+        // Values do not order as numbers do (+41 is worse than +3, and -2 worse
+        // than -40), so the two ends are named rather than put in a range.
+        line +=
+            "at worst " + SignedValue(progress.worst) + ", at best " + SignedValue(progress.best);
     // Pad with blanks over whatever the previous, longer line left behind.
     const std::size_t width = line.size();
     if (width < mode.shownWidth_) line.append(mode.shownWidth_ - width, ' ');
@@ -95,9 +98,12 @@ void TSolveMode::ShowProgress(void* self, const TSolveProgress& progress) {
     *mode.progress_ << '\r' << line << std::flush;
 }
 
-void TSolveMode::ClearProgress() {
+void TSolveMode::ClearProgress(bool interrupted) {
     if (shownWidth_ == 0) return;
-    *progress_ << '\r' << std::string(shownWidth_, ' ') << '\r' << std::flush;
+    // Ctrl+C makes the terminal echo "^C" after the line; blank that too, or
+    // it stays behind at the end of the message that follows.
+    const std::size_t width = shownWidth_ + (interrupted ? 2 : 0);
+    *progress_ << '\r' << std::string(width, ' ') << '\r' << std::flush;
     shownWidth_ = 0;
 }
 
@@ -107,7 +113,7 @@ bool TSolveMode::Answer(const SequenceResult& parsed, std::ostream& out) {
     lastShown_ = start_;
     const TSolveResult result = solver_.Solve(parsed.position);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_);
-    if (progress_ != nullptr) ClearProgress();
+    if (progress_ != nullptr) ClearProgress(!result.complete);
     current_ = nullptr;
     if (!result.complete) return false;
     out << parsed.text << ' ' << SignedValue(result.value) << ' ' << Columns(result.bestColumns)

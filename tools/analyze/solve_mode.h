@@ -30,7 +30,8 @@ class TSolveMode {
 
   private:
     static void ShowProgress(void* self, const TSolveProgress& progress);
-    void ClearProgress();
+    // Blanks the progress line; `interrupted` when Ctrl+C ended the solve.
+    void ClearProgress(bool interrupted);
 
     TSolver solver_;
     std::ostream* progress_;
