@@ -49,7 +49,7 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
     // A shallow copy keeps the source's pixels intact if it is this very
     // bitmap: writing to the target then detaches the target instead.
-    const QImage src = source.Image();
+    const QImage src = source.Image();  // NOLINT(performance-unnecessary-copy-initialization)
     if (src.isNull()) return;
     const Span xs = Clip(x, src.width(), target_.width());
     const Span ys = Clip(y, src.height(), target_.height());
@@ -61,7 +61,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
-    const QImage src = source.Image();
+    // A shallow copy, as in Draw: the source may be the target itself.
+    const QImage src = source.Image();  // NOLINT(performance-unnecessary-copy-initialization)
     if (rect.IsEmpty() || src.isNull()) return;
     const std::int64_t dw = std::int64_t{rect.Right} - rect.Left;
     const std::int64_t dh = std::int64_t{rect.Bottom} - rect.Top;

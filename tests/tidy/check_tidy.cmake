@@ -13,6 +13,10 @@ execute_process(
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE result)
+# run-clang-tidy always asks for colour; the escapes would hide every
+# finding from the pattern below.
+string(ASCII 27 escape)
+string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" output "${output}")
 string(REGEX MATCHALL "[^\n]*: (warning|error): [^\n]*\\[[a-z.-]+(,[a-z.-]+)*\\]" findings
        "${output}")
 list(REMOVE_DUPLICATES findings)

@@ -98,11 +98,11 @@ void TSolveMode::ShowProgress(void* self, const TSolveProgress& progress) {
     *mode.progress_ << '\r' << line << std::flush;
 }
 
-void TSolveMode::ClearProgress(bool interrupted) {
+void TSolveMode::ClearProgress(bool afterInterrupt) {
     if (shownWidth_ == 0) return;
     // Ctrl+C makes the terminal echo "^C" after the line; blank that too, or
     // it stays behind at the end of the message that follows.
-    const std::size_t width = shownWidth_ + (interrupted ? 2 : 0);
+    const std::size_t width = shownWidth_ + (afterInterrupt ? 2 : 0);
     *progress_ << '\r' << std::string(width, ' ') << '\r' << std::flush;
     shownWidth_ = 0;
 }

@@ -30,8 +30,8 @@ class TSolveMode {
 
   private:
     static void ShowProgress(void* self, const TSolveProgress& progress);
-    // Blanks the progress line; `interrupted` when Ctrl+C ended the solve.
-    void ClearProgress(bool interrupted);
+    // Blanks the progress line; `afterInterrupt` when Ctrl+C ended the solve.
+    void ClearProgress(bool afterInterrupt);
 
     TSolver solver_;
     std::ostream* progress_;
