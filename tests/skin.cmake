@@ -8,3 +8,16 @@ if(TARGET fourfall_skin)
     LABEL skin
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()
+
+# The largest window size once more at a scale factor of 2, where the window's
+# pixels are twice the screen's.
+if(TARGET skin_tests)
+  add_test(NAME skin.LargestSizeAtScaleTwo
+    COMMAND skin_tests --gtest_filter=SkinFrame.LargestSizeCountsTheScreensPixels)
+  set(environment QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2)
+  if(FOURFALL_SANITIZE)
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=1" ${FOURFALL_SANITIZER_TEST_ENVIRONMENT})
+  endif()
+  set_tests_properties(skin.LargestSizeAtScaleTwo PROPERTIES LABELS skin
+    ENVIRONMENT "${environment}")
+endif()

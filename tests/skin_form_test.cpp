@@ -240,6 +240,24 @@ TEST(SkinFrame, SizeableWindowHintsItsSmallestAndLargestSize) {
     EXPECT_EQ(a.window->minimumSize(), QSize(0, 0));
 }
 
+// The bound counts the screen's pixels: under a scale factor the window's own
+// limit shrinks with it, or a runaway resize at a scale of 2 would claim four times
+// the memory. skin.LargestSizeAtScaleTwo runs this test with QT_SCALE_FACTOR=2.
+TEST(SkinFrame, LargestSizeCountsTheScreensPixels) {
+    MainWindow m;
+    const double scale = m.window->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        ASSERT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    ASSERT_TRUE(scale == 1.0 || scale == 2.0) << scale;
+    const int side = scale == 2.0 ? 4096 : 8192;
+    EXPECT_EQ(m.window->maximumSize(), QSize(side, side));
+    m.window->resize(32767, 32767);
+    EXPECT_EQ(m.window->size(), QSize(side, side));
+    // In the screen's pixels the window is exactly as large as allowed.
+    EXPECT_EQ(m.window->width() * scale, kMaximumWindowSide);
+}
+
 TEST(SkinFrame, TitleBarDimsWhileTheWindowIsInactive) {
     MainWindow m;
     AboutWindow other;

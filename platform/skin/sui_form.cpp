@@ -132,6 +132,12 @@ class TsuiFrameEdge : public QWidget {
 
 }  // namespace skin
 
+QSize LargestWindowSize(const QWidget& window) {
+    const double scale = std::max(window.devicePixelRatioF(), 1.0);
+    const int side = static_cast<int>(std::floor(kMaximumWindowSide / scale));
+    return {side, side};
+}
+
 using namespace skin;
 
 TsuiForm::TsuiForm(QWidget* window, Options options)
@@ -183,7 +189,7 @@ TsuiForm::TsuiForm(QWidget* window, Options options)
         // itself keeps to them, and some never let the program undo a size it chose.
         const QSize least(2 * kRoundCorner, ClientTop() + kBorderWidth);
         window_->setMinimumSize(options_.minimumSize.expandedTo(least));
-        window_->setMaximumSize(kMaximumWindowSide, kMaximumWindowSide);
+        window_->setMaximumSize(LargestWindowSize(*window_));
     }
 
     edge_ = new TsuiFrameEdge(this, window_);
@@ -275,6 +281,10 @@ bool TsuiForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {
             case QEvent::Resize: {
+                // The scale may have changed since the hint was set (a window moved
+                // to a screen of another scale), so the hint follows it first.
+                if (options_.sizeable && window_->maximumSize() != LargestWindowSize(*window_))
+                    window_->setMaximumSize(LargestWindowSize(*window_));
                 // Without a window manager nothing keeps another program from sizing
                 // the window past its largest size, so it is put back, as the smallest
                 // size is.

@@ -37,11 +37,18 @@ class TsuiTitleButton;
 
 enum class TitleButtonKind { ControlBox, Close, Maximize, Minimize };
 
-// The largest width and height of a sizeable window, in device-independent pixels.
+// The largest width and height of a sizeable window, in the screen's own pixels.
 // The largest screens made reach 7680 x 4320, so no real screen is refused, while a
 // window the size of the X protocol's limit (32767 x 32767) would need gigabytes for
-// its backing store and board pictures.
+// its backing store and board pictures. The window's own sizes are in
+// device-independent pixels, so under a scale factor its hint is this side divided
+// by the scale (4096 at a scale of 2): otherwise every doubling of the scale would
+// let the backing store grow fourfold.
 inline constexpr int kMaximumWindowSide = 8192;
+
+// A sizeable window's largest size in its own pixels at its current scale. A scale
+// below 1 does not raise it: the board pictures are made in the window's pixels.
+QSize LargestWindowSize(const QWidget& window);
 
 class TsuiForm : public QWidget {
     Q_OBJECT
