@@ -52,7 +52,7 @@ struct AboutFixture : ::testing::Test {
 };
 
 TEST_F(AboutFixture, LayoutAndVersionText) {
-    // The version comes from the build; the design has 0.1.
+    // The version comes from the build: project(VERSION) in CMakeLists.txt.
     EXPECT_EQ(VersionText, "0.1");
     EXPECT_EQ(box->size(), QSize(236, 200));
     EXPECT_EQ(box->suiForm1->Caption(), "About");
