@@ -15,24 +15,28 @@ constexpr int kCentreFirst[kColumns] = {3, 2, 4, 1, 5, 0, 6};
 
 // Up to seven moves, kept sorted by falling score; a move added with the same
 // score as earlier ones goes after them.
-// Each move comes with the table key of the position it leads to.
+// Each move comes with the table key of the position it leads to and the
+// cells where the mover then completes four.
 struct TMoveList {
     std::uint64_t move[kColumns];
     std::uint64_t key[kColumns];
+    std::uint64_t fourCells[kColumns];
     int column[kColumns];
     int score[kColumns];
     int size = 0;
 
-    void Add(std::uint64_t m, std::uint64_t k, int c, int s) {
+    void Add(std::uint64_t m, std::uint64_t k, std::uint64_t f, int c, int s) {
         int i = size++;
         for (; i > 0 && score[i - 1] < s; --i) {
             move[i] = move[i - 1];
             key[i] = key[i - 1];
+            fourCells[i] = fourCells[i - 1];
             column[i] = column[i - 1];
             score[i] = score[i - 1];
         }
         move[i] = m;
         key[i] = k;
+        fourCells[i] = f;
         column[i] = c;
         score[i] = s;
     }
@@ -50,6 +54,8 @@ constexpr std::uint64_t kFirstMoverRows = solver_bits::kBottomRow * 0b010101;
 constexpr std::uint64_t kSecondMoverRows = solver_bits::kBottomRow * 0b101010;
 // Above any count of threats, so the table's move always goes first.
 constexpr int kTableMoveBonus = 128;
+
+using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
 }  // namespace
 
@@ -76,7 +82,7 @@ void TSolver::Poll() {
     }
 }
 
-int TSolver::Negamax(const TBitBoard& board, int alpha, int beta) {
+int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells) {
     assert(alpha < beta);
     assert(!board.CanWinNow());
     if ((++nodes_ & kPollMask) == 0) Poll();
@@ -84,7 +90,8 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta) {
 
     // Every move that does not hand the opponent four at once; with none,
     // the opponent completes four with its next move, move 2.
-    const std::uint64_t safe = board.SafeMoves();
+    assert(theirFourCells == solver_bits::FourCompletingCells(board.Theirs()));
+    const std::uint64_t safe = board.SafeMoves(theirFourCells);
     const int empty = board.Empty();
     if (safe == 0) return -(empty / 2);
     // With two cells left and neither side able to complete four on the
@@ -109,7 +116,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta) {
     if ((safe & (safe - 1)) == 0) {
         TBitBoard child = board;
         child.Play(safe);
-        return -Negamax(child, -beta, -alpha);
+        return -Negamax(child, -beta, -alpha, solver_bits::FourCompletingCells(board.mine | safe));
     }
 
     // Mirror images share one entry; the entry's move is then mirrored too.
@@ -135,20 +142,38 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta) {
     // cells where we would complete four, those on our own kind of row counting
     // more.
     TMoveList moves;
+    std::uint64_t candidates[kColumns];
+    int candidateColumns[kColumns];
+    int count = 0;
     for (const int c : kCentreFirst) {
         const std::uint64_t move = safe & solver_bits::ColumnCells(c);
         if (move == 0) continue;
-        const std::uint64_t threats =
-            solver_bits::FourCompletingCells(board.mine | move) & ~(board.all | move);
-        const std::uint64_t goodRows = (board.stones & 1) == 0 ? kFirstMoverRows : kSecondMoverRows;
-        int score = 2 * std::popcount(threats) + std::popcount(threats & goodRows);
-        if (c == tableMove) score += kTableMoveBonus;
-        // The child's table slot is almost never cached; ask for it now, so
-        // the reads for all children overlap.
-        const std::uint64_t childKey = (board.all ^ board.mine) + (board.all | move);
-        const std::uint64_t childTableKey = std::min(childKey, MirroredKey(childKey));
-        table_.Prefetch(childTableKey);
-        moves.Add(move, childTableKey, c, score);
+        candidates[count] = move;
+        candidateColumns[count] = c;
+        ++count;
+    }
+    const std::uint64_t goodRows = (board.stones & 1) == 0 ? kFirstMoverRows : kSecondMoverRows;
+    // Two moves at a time, side by side in one vector: their threats and
+    // their children's table keys take the instructions of one.
+    for (int i = 0; i < count; i += 2) {
+        const MovePair move = {candidates[i], candidates[i + 1 < count ? i + 1 : i]};
+        // Where the mover completes four after the move: the child's
+        // opponent's cells, handed on; the empty ones are its threats.
+        const MovePair fourCells = solver_bits::FourCompletingCellsOf(board.mine | move);
+        const MovePair threats = fourCells & ~(board.all | move);
+        const MovePair childKey = (board.all ^ board.mine) + (board.all | move);
+        const MovePair childMirrored = MirroredKeyOf(childKey);
+        const MovePair childTableKey = childKey < childMirrored ? childKey : childMirrored;
+        for (int j = i; j < count && j < i + 2; ++j) {
+            const std::uint64_t own = threats[j - i];
+            int score = 2 * std::popcount(own) + std::popcount(own & goodRows);
+            if (candidateColumns[j] == tableMove) score += kTableMoveBonus;
+            // The child's table slot is almost never cached; ask for it now,
+            // so the reads for all children overlap.
+            table_.Prefetch(childTableKey[j - i]);
+            moves.Add(candidates[j], childTableKey[j - i], fourCells[j - i], candidateColumns[j],
+                      score);
+        }
     }
 
     // A child already known to be bad enough for the opponent cuts at once.
@@ -161,7 +186,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta) {
     for (int i = 0; i < moves.size; ++i) {
         TBitBoard child = board;
         child.Play(moves.move[i]);
-        const int score = -Negamax(child, -beta, -alpha);
+        const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i]);
         if (stopped_) return 0;
         const int storedColumn = flip ? kColumns - 1 - moves.column[i] : moves.column[i];
         if (score >= beta) {

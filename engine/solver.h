@@ -79,7 +79,12 @@ class TSolver {
     //   true score <= alpha        returns r with true score <= r <= alpha
     //   alpha < true score < beta  returns the true score
     //   true score >= beta         returns r with beta <= r <= true score
-    int Negamax(const TBitBoard& board, int alpha, int beta);
+    // `theirFourCells` is FourCompletingCells of the opponent's stones, which
+    // the parent works out anyway for its move ordering.
+    int Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells);
+    int Negamax(const TBitBoard& board, int alpha, int beta) {
+        return Negamax(board, alpha, beta, solver_bits::FourCompletingCells(board.Theirs()));
+    }
 
     // The exact score of `board` under the same assumption, by null windows.
     int RootScore(const TBitBoard& board);

@@ -50,19 +50,25 @@ static_assert(std::popcount(kBoardCells) == kCells);
 // empty or not and whether playable now or not. Each direction pairs two
 // shifted copies into the two neighbours on one side and then adds the
 // third stone on either side of the gap.
-constexpr std::uint64_t FourCompletingCells(std::uint64_t stones) {
+// `Word` is one board or a vector of boards, worked on side by side.
+template <typename Word>
+constexpr Word FourCompletingCellsOf(Word stones) {
     // Vertical: a four can only be completed on top of three.
-    std::uint64_t cells = (stones << 1) & (stones << 2) & (stones << 3);
+    Word cells = (stones << 1) & (stones << 2) & (stones << 3);
     // Horizontal (7), rising diagonal (8) and falling diagonal (6).
     for (const int step : {kColumnBits, kColumnBits + 1, kColumnBits - 1}) {
-        const std::uint64_t below = (stones << step) & (stones << (2 * step));
+        const Word below = (stones << step) & (stones << (2 * step));
         cells |= below & (stones << (3 * step));
         cells |= below & (stones >> step);
-        const std::uint64_t above = (stones >> step) & (stones >> (2 * step));
+        const Word above = (stones >> step) & (stones >> (2 * step));
         cells |= above & (stones << step);
         cells |= above & (stones >> (3 * step));
     }
     return cells & kBoardCells;
+}
+
+constexpr std::uint64_t FourCompletingCells(std::uint64_t stones) {
+    return FourCompletingCellsOf(stones);
 }
 
 }  // namespace solver_bits
@@ -105,8 +111,13 @@ struct TBitBoard {
     // them, and with two such cells there are none. A cell just below an
     // opponent's winning cell is never among them either.
     std::uint64_t SafeMoves() const {
+        return SafeMoves(solver_bits::FourCompletingCells(Theirs()));
+    }
+    // The same, given the cells where the opponent's stones would complete
+    // four (FourCompletingCells of them), which a parent may know already.
+    std::uint64_t SafeMoves(std::uint64_t theirFourCells) const {
         std::uint64_t moves = Playable();
-        const std::uint64_t threats = TheirWinningCells();
+        const std::uint64_t threats = theirFourCells & ~all;
         const std::uint64_t forced = moves & threats;
         if (forced != 0) {
             if ((forced & (forced - 1)) != 0) return 0;
@@ -131,12 +142,19 @@ struct TBitBoard {
 
 // The key of the position seen in a mirror; equal positions in a mirror have
 // the same value and their best moves mirror too.
-constexpr std::uint64_t MirroredKey(std::uint64_t key) {
-    constexpr std::uint64_t kColumnMask = (1ull << solver_bits::kColumnBits) - 1;
-    std::uint64_t mirrored = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        const std::uint64_t column = (key >> (c * solver_bits::kColumnBits)) & kColumnMask;
-        mirrored |= column << ((kColumns - 1 - c) * solver_bits::kColumnBits);
+template <typename Word>
+constexpr Word MirroredKeyOf(Word key) {
+    // Columns c and 6 - c trade places, each pair moving by one distance in
+    // opposite directions; the middle column stays.
+    constexpr int kBits = solver_bits::kColumnBits;
+    constexpr std::uint64_t kColumnMask = (1ull << kBits) - 1;
+    Word mirrored = key & (kColumnMask << (kColumns / 2 * kBits));
+    for (int c = 0; c < kColumns / 2; ++c) {
+        const int distance = (kColumns - 1 - 2 * c) * kBits;
+        const std::uint64_t low = kColumnMask << (c * kBits);
+        mirrored |= ((key & low) << distance) | ((key >> distance) & low);
     }
     return mirrored;
 }
+
+constexpr std::uint64_t MirroredKey(std::uint64_t key) { return MirroredKeyOf(key); }
