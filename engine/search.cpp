@@ -192,7 +192,7 @@ struct RaisedMoves {
     }
 
     // From cells and gains worked out for the columns at three heights: the
-    // columns in `raised` stand one cell higher than in `heights[0]`.
+    // columns in `raised` stand one cell higher than in `cells[0]`.
     RaisedMoves(const std::uint64_t (&cells)[3], const std::uint64_t (&gains)[3],
                 std::uint64_t allFours, std::uint64_t raised) {
         const std::uint64_t lowCells = cells[0] ^ ((cells[0] ^ cells[1]) & raised);
@@ -220,6 +220,22 @@ inline void CellsAtThreeHeights(std::uint64_t next, std::uint64_t (&cells)[3]) {
     cells[2] = (next & (0x0F * kByteOnes)) << 2;
 }
 
+// One more stone for a player: the player's stones with it, their threes,
+// and whether it completes four.
+struct PlacedStone {
+    std::uint64_t stones;
+    Threes threes;
+    bool four;
+
+    PlacedStone(std::uint64_t own, std::uint64_t cell)
+        : stones(own | cell), threes(FindThrees(stones)), four(HasFourFromThrees(stones, threes)) {}
+
+    // The player's evaluation with the stone, from their weight term before it.
+    int Evaluation(int ownWeight, int column) const {
+        return ownWeight + kEvaluation.column[column] + ThreesScore(threes);
+    }
+};
+
 // One stone of the side that moves three plies from the end, and what its
 // last-ply moves are then worth. The gain of a cell depends only on the
 // player's stones and that cell, so the gains are worked out once for the
@@ -227,21 +243,19 @@ inline void CellsAtThreeHeights(std::uint64_t next, std::uint64_t (&cells)[3]) {
 // between only raise columns, and the last ply mixes in the heights it
 // needs. Siblings three plies from the end share one of these per column.
 struct StonePlan {
-    std::uint64_t stones;  // the player's stones with the new one
-    bool four;             // the new stone completes four; nothing else is set then
-    int evaluation;        // the player's evaluation with the new stone
-    std::uint64_t fours;   // cells that would then complete four
+    bool four;            // the new stone completes four; nothing else is set then
+    int evaluation;       // the player's evaluation with the new stone
+    std::uint64_t fours;  // cells that would then complete four
     std::uint64_t gains[3];
 
     StonePlan() = default;
     StonePlan(std::uint64_t own, std::uint64_t cell, int column, int ownWeight,
               const std::uint64_t (&cells)[3]) {
-        stones = own | cell;
-        const Threes threes = FindThrees(stones);
-        four = HasFourFromThrees(stones, threes);
+        const PlacedStone placed(own, cell);
+        four = placed.four;
         if (four) return;
-        evaluation = ownWeight + kEvaluation.column[column] + ThreesScore(threes);
-        const GainPlan<WordPair> plan(stones, threes, evaluation);
+        evaluation = placed.Evaluation(ownWeight, column);
+        const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
         fours = plan.fours[0];
         const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
         gains[0] = low[0];
@@ -391,11 +405,11 @@ struct Tree {
             // lies a cell higher than the shared plan's; nobody else needs
             // it, so only the heights it needs are worked out.
             const std::uint64_t bit = next & column;
-            const std::uint64_t moved = own | bit;
-            const Threes threes = FindThrees(moved);
-            if (HasFourFromThrees(moved, threes)) return false;
-            evaluation = ownWeight + kEvaluation.column[c] + ThreesScore(threes);
-            nextMoves = RaisedMoves(GainPlan<WordPair>(moved, threes, evaluation), next + bit);
+            const PlacedStone placed(own, bit);
+            if (placed.four) return false;
+            evaluation = placed.Evaluation(ownWeight, c);
+            nextMoves = RaisedMoves(GainPlan<WordPair>(placed.stones, placed.threes, evaluation),
+                                    next + bit);
             return true;
         }
     };
