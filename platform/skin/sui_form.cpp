@@ -282,9 +282,9 @@ bool TsuiForm::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::Resize: {
                 // The scale may have changed since the hint was set (a window moved
-                // to a screen of another scale), so the hint follows it first.
-                if (options_.sizeable && window_->maximumSize() != LargestWindowSize(*window_))
-                    window_->setMaximumSize(LargestWindowSize(*window_));
+                // to a screen of another scale), so the hint follows it first; Qt
+                // ignores a hint that does not change.
+                if (options_.sizeable) window_->setMaximumSize(LargestWindowSize(*window_));
                 // Without a window manager nothing keeps another program from sizing
                 // the window past its largest size, so it is put back, as the smallest
                 // size is.
