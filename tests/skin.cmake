@@ -14,10 +14,7 @@ endif()
 if(TARGET skin_tests)
   add_test(NAME skin.LargestSizeAtScaleTwo
     COMMAND skin_tests --gtest_filter=SkinFrame.LargestSizeCountsTheScreensPixels)
-  set(environment QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2)
-  if(FOURFALL_SANITIZE)
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=1" ${FOURFALL_SANITIZER_TEST_ENVIRONMENT})
-  endif()
+  fourfall_test_environment(environment QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2)
   set_tests_properties(skin.LargestSizeAtScaleTwo PROPERTIES LABELS skin
     ENVIRONMENT "${environment}")
 endif()
