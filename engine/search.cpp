@@ -7,6 +7,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/reply_grid.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -329,6 +331,13 @@ struct Tree {
     // grandparent (`ownMoves`, on top of `ownEvaluation`); the other side's
     // last-ply moves (`replies`, on top of `otherEvaluation`) are planned by
     // the caller once for all children, from the other side's stones.
+    //
+    // Most children are decided by their first reply that completes four or
+    // reaches the cut. Such a child returns at or above the cut, so it leaves
+    // alpha where it was and only adds the moves it tried; the replies of
+    // all children are therefore weighed at once for the present alpha, and
+    // only a child that raises alpha (no reply decides it) is searched on
+    // its own, after which the rest are weighed again.
     [[gnu::always_inline]] static inline int Frontier(const PlannedMoves& ownMoves,
                                                       int ownEvaluation, const RaisedMoves& replies,
                                                       int otherEvaluation, int alpha, int beta,
@@ -340,19 +349,46 @@ struct Tree {
         // that one, if no cut comes first, ends the node.
         const std::uint64_t fours = ByteFlags(ownMoves.fours);
         const std::uint64_t firstFour = fours & (~fours + 1);
+        // A reply's score, seen from the other side, is `common` plus its
+        // margin over the child's own stone.
+        const int common = otherEvaluation - ownEvaluation;
+        const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
+        const std::uint64_t replyOpen =
+            reply_grid::Spread(ByteFlags(replies.low.cells), ByteFlags(raisedCells));
+        const std::uint64_t replyFours = reply_grid::Spread(ByteFlags(replies.low.fours),
+                                                            ByteFlags(replies.fours & raisedCells));
+        const reply_grid::Margins margins(
+            replies.low.gain, replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain);
+        // A four for the other side scores below every alpha but the lowest:
+        // while alpha lies below it, that reply would raise alpha, so every
+        // child is searched on its own.
+        const int losing = -MateAdjust(WinScore, ply + 1);
         // Where a reply cuts (see Leaf): -alpha, unless the window is empty
         // or inverted. Once alpha rises it stays below beta, so then -alpha.
         int cut = -alpha > 1 - beta ? -alpha : 1 - beta;
-        for (std::uint64_t rest = open & (firstFour - 1); rest != 0; rest &= rest - 1) {
-            const int c = std::countr_zero(rest) / 8;
+        std::uint64_t decided = (margins.AtLeast(cut - common) & replyOpen) | replyFours;
+        std::uint64_t rest = open & (firstFour - 1);
+        while (rest != 0) {
+            std::uint64_t alone = rest & ~reply_grid::AnyFlags(decided);
+            if (alpha < losing) alone = rest;
+            const std::uint64_t next = alone & (~alone + 1);
+            // The children before it: their own move and the replies up to
+            // the first that decides.
+            const std::uint64_t batch = rest & (next - 1);
+            counted +=
+                std::popcount(batch) +
+                std::popcount(replyOpen & reply_grid::UpToFirst(decided) & ((batch >> 6) * 0xFF));
+            if (next == 0) break;
+            const int c = std::countr_zero(next) / 8;
+            rest &= ~(2 * next - 1);
             ++counted;
-            const int movedEvaluation = ownEvaluation + ByteAt(ownMoves.gain, c);
-            const int s = -Leaf(replies.After(c), otherEvaluation - movedEvaluation, -beta, cut,
+            const int s = -Leaf(replies.After(c), common - ByteAt(ownMoves.gain, c), -beta, cut,
                                 ply + 1, counted);
             if (s > alpha) {
                 alpha = s;
                 if (s >= beta) return s;
                 cut = -alpha;
+                decided = (margins.AtLeast(cut - common) & replyOpen) | replyFours;
             }
         }
         if (firstFour != 0) {

@@ -1,0 +1,138 @@
+// The last-ply replies to every move of a node two plies from the end, laid
+// out so that one pass decides them for all its children at once.
+//
+// A grid word holds one byte per child and one bit per reply in it:
+//
+//   byte c (c = 0..6)   the child that plays its stone into column c
+//   bit j of that byte  the reply into column j after that stone
+//
+// Bit 7 of every byte and the whole top byte stay zero. The replies of all
+// children are the same except in the child's own column, where the reply
+// lies one cell higher; the grid is built from the two rows of cells.
+#pragma once
+
+#include <cstdint>
+
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#endif
+
+namespace reply_grid {
+
+constexpr std::uint64_t kByteOnes = 0x0001'0101'0101'0101ull;
+constexpr std::uint64_t kDiagonal = 0x0040'2010'0804'0201ull;  // bit c of byte c
+
+// Bit j for every byte j of `flags` that has bit 6 set: the set of columns
+// a word of per-column flags stands for. The product moves bit 8j to bit
+// 56 + j; every other partial product lands below bit 56, and they are
+// too few to carry into it.
+constexpr std::uint64_t ColumnSet(std::uint64_t flags) {
+    return (((flags >> 6) & kByteOnes) * 0x0102'0408'1020'4000ull) >> 56;
+}
+
+// The grid of a property of the replies, from its per-column flags (bit 6
+// of byte j) for the lowest empty cells and for the cells one higher:
+// every child sees the lowest cells except in its own column.
+constexpr std::uint64_t Spread(std::uint64_t lowFlags, std::uint64_t raisedFlags) {
+    const std::uint64_t raisedBytes = ((raisedFlags >> 6) & kByteOnes) * 0xFF;
+    return ((ColumnSet(lowFlags) * kByteOnes) & ~kDiagonal) | (raisedBytes & kDiagonal);
+}
+
+// Per child byte, the replies up to and including its first one in `grid`,
+// or all seven when it has none.
+constexpr std::uint64_t UpToFirst(std::uint64_t grid) {
+    constexpr std::uint64_t kHigh = 0x0080'8080'8080'8080ull;
+    // Setting bit 7 keeps the subtraction inside each byte.
+    return (grid ^ ((grid | kHigh) - kByteOnes)) & ~kHigh & (kByteOnes * 0xFF);
+}
+
+// Bit 6 of every byte of `grid` that holds any reply.
+constexpr std::uint64_t AnyFlags(std::uint64_t grid) {
+    return ((grid + 0x7F * kByteOnes) & (0x80 * kByteOnes)) >> 1;
+}
+
+// What each reply gains its player less what the child's own stone gained
+// the other player, -127..127: a reply's score, seen from its player, is
+// this margin plus a part common to the whole node.
+//
+// Both classes take, per column byte (each below 128), `lowGain` for a
+// reply into the lowest empty cell, `raisedGain` into the cell above it and
+// `ownGain` for the child's own stone. AtLeast(need) gives the grid of the
+// replies whose margin is at least `need`; bytes and bits outside the seven
+// columns come out as they may, and callers mask them.
+//
+// ScalarMargins is the plain statement of it, for any processor;
+// Margins works on 16 bytes at a time where the processor can.
+class ScalarMargins {
+  public:
+    ScalarMargins(std::uint64_t lowGain, std::uint64_t raisedGain, std::uint64_t ownGain) {
+        for (int c = 0; c < 8; ++c) {
+            const int own = static_cast<int>((ownGain >> (8 * c)) & 0xFF);
+            for (int j = 0; j < 8; ++j) {
+                const std::uint64_t gains = j == c ? raisedGain : lowGain;
+                margin_[8 * c + j] =
+                    static_cast<std::int8_t>(static_cast<int>((gains >> (8 * j)) & 0xFF) - own);
+            }
+        }
+    }
+
+    std::uint64_t AtLeast(int need) const {
+        std::uint64_t grid = 0;
+        for (int i = 0; i < 64; ++i)
+            if (margin_[i] >= need) grid |= std::uint64_t{1} << i;
+        return grid;
+    }
+
+  private:
+    std::int8_t margin_[64];  // child c's reply j at 8c + j
+};
+
+#if defined(__SSSE3__)
+class Margins {
+  public:
+    Margins(std::uint64_t lowGain, std::uint64_t raisedGain, std::uint64_t ownGain) {
+        const __m128i low = _mm_set1_epi64x(static_cast<long long>(lowGain));
+        const __m128i change = _mm_set1_epi64x(static_cast<long long>(lowGain ^ raisedGain));
+        const __m128i own = _mm_cvtsi64_si128(static_cast<long long>(ownGain));
+        for (int k = 0; k < 4; ++k) {
+            // Children 2k and 2k + 1: their own column raised, and their
+            // own stone's gain copied into all eight bytes.
+            const __m128i ownColumns = _mm_set_epi64x(OwnColumn(2 * k + 1), OwnColumn(2 * k));
+            const __m128i copy = _mm_set_epi64x(
+                static_cast<long long>(static_cast<std::uint64_t>(2 * k + 1) * kAllBytes),
+                static_cast<long long>(static_cast<std::uint64_t>(2 * k) * kAllBytes));
+            const __m128i gains = _mm_xor_si128(low, _mm_and_si128(change, ownColumns));
+            lanes_[k] = _mm_sub_epi8(gains, _mm_shuffle_epi8(own, copy));
+        }
+    }
+
+    std::uint64_t AtLeast(int need) const {
+        // margin >= need is margin > need - 1, and every margin lies in
+        // -127..127, so clamping that to a byte changes no answer.
+        int below = need - 1;
+        below = below < -128 ? -128 : (below > 127 ? 127 : below);
+        const __m128i threshold = _mm_set1_epi8(static_cast<char>(below));
+        std::uint64_t grid = 0;
+        for (int k = 0; k < 4; ++k) {
+            const auto mask =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(lanes_[k], threshold)));
+            grid |= static_cast<std::uint64_t>(mask) << (16 * k);
+        }
+        return grid;
+    }
+
+  private:
+    static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
+
+    // The byte of column c in a word, or none for the eighth lane.
+    static constexpr long long OwnColumn(int c) {
+        return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
+    }
+
+    __m128i lanes_[4];  // children 2k and 2k + 1, eight bytes each
+};
+#else
+using Margins = ScalarMargins;
+#endif
+
+}  // namespace reply_grid
