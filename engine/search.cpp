@@ -321,6 +321,14 @@ struct Tree {
             if (fours & first) return MateAdjust(WinScore, ply);
             return base + ByteAt(planned.gain, std::countr_zero(first) / 8);
         }
+        return Undecided(planned, base, alpha, counted);
+    }
+
+    // The rest of Leaf when no move decides: all open columns are tried and
+    // the best score is returned, or alpha if none beats it (0 without any).
+    [[gnu::always_inline]] static inline int Undecided(const PlannedMoves& planned, int base,
+                                                       int alpha, std::int32_t& counted) {
+        const std::uint64_t open = ByteFlags(planned.cells);
         if (open == 0) return 0;
         counted += std::popcount(open);
         const int best = base + LargestByte(planned.gain & ((open >> 6) * 0xFF));
@@ -349,47 +357,65 @@ struct Tree {
         // that one, if no cut comes first, ends the node.
         const std::uint64_t fours = ByteFlags(ownMoves.fours);
         const std::uint64_t firstFour = fours & (~fours + 1);
+        std::uint64_t rest = open & (firstFour - 1);
         // A reply's score, seen from the other side, is `common` plus its
         // margin over the child's own stone.
         const int common = otherEvaluation - ownEvaluation;
-        const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
-        const std::uint64_t replyOpen =
-            reply_grid::Spread(ByteFlags(replies.low.cells), ByteFlags(raisedCells));
-        const std::uint64_t replyFours = reply_grid::Spread(ByteFlags(replies.low.fours),
-                                                            ByteFlags(replies.fours & raisedCells));
-        const reply_grid::Margins margins(
-            replies.low.gain, replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain);
-        // A four for the other side scores below every alpha but the lowest:
-        // while alpha lies below it, that reply would raise alpha, so every
-        // child is searched on its own.
-        const int losing = -MateAdjust(WinScore, ply + 1);
         // Where a reply cuts (see Leaf): -alpha, unless the window is empty
         // or inverted. Once alpha rises it stays below beta, so then -alpha.
         int cut = -alpha > 1 - beta ? -alpha : 1 - beta;
-        std::uint64_t decided = (margins.AtLeast(cut - common) & replyOpen) | replyFours;
-        std::uint64_t rest = open & (firstFour - 1);
-        while (rest != 0) {
-            std::uint64_t alone = rest & ~reply_grid::AnyFlags(decided);
-            if (alpha < losing) alone = rest;
-            const std::uint64_t next = alone & (~alone + 1);
-            // The children before it: their own move and the replies up to
-            // the first that decides.
-            const std::uint64_t batch = rest & (next - 1);
-            counted +=
-                std::popcount(batch) +
-                std::popcount(replyOpen & reply_grid::UpToFirst(decided) & ((batch >> 6) * 0xFF));
-            if (next == 0) break;
-            const int c = std::countr_zero(next) / 8;
-            rest &= ~(2 * next - 1);
-            ++counted;
-            const int s = -Leaf(replies.After(c), common - ByteAt(ownMoves.gain, c), -beta, cut,
-                                ply + 1, counted);
-            if (s > alpha) {
-                alpha = s;
-                if (s >= beta) return s;
-                cut = -alpha;
-                decided = (margins.AtLeast(cut - common) & replyOpen) | replyFours;
+        if ((rest & (rest - 1)) == 0) {
+            // One child or none: nothing to share.
+            if (rest != 0) {
+                const int c = std::countr_zero(rest) / 8;
+                ++counted;
+                const int s = -Leaf(replies.After(c), common - ByteAt(ownMoves.gain, c), -beta, cut,
+                                    ply + 1, counted);
+                if (s > alpha) {
+                    alpha = s;
+                    if (s >= beta) return s;
+                }
             }
+        } else {
+            const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
+            const std::uint64_t replyOpen =
+                reply_grid::Spread(ByteFlags(replies.low.cells), ByteFlags(raisedCells));
+            const std::uint64_t replyFours = reply_grid::Spread(
+                ByteFlags(replies.low.fours), ByteFlags(replies.fours & raisedCells));
+            const reply_grid::Margins margins(
+                replies.low.gain, replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain);
+            // A four for the other side scores below every alpha but the
+            // lowest: while alpha lies below it, that reply would raise
+            // alpha, so every child is searched on its own.
+            const int losing = -MateAdjust(WinScore, ply + 1);
+            do {
+                const std::uint64_t decided =
+                    (margins.AtLeast(cut - common) & replyOpen) | replyFours;
+                const std::uint64_t alone =
+                    alpha < losing ? rest : rest & ~reply_grid::AnyFlags(decided);
+                const std::uint64_t next = alone & (~alone + 1);
+                // The children before it: their own move and the replies up
+                // to the first that decides.
+                const std::uint64_t batch = rest & (next - 1);
+                counted += std::popcount(batch) +
+                           std::popcount(replyOpen & reply_grid::UpToFirst(decided) &
+                                         ((batch >> 6) * 0xFF));
+                if (next == 0) break;
+                const int c = std::countr_zero(next) / 8;
+                rest &= ~(2 * next - 1);
+                ++counted;
+                const PlannedMoves childReplies = replies.After(c);
+                const int base = common - ByteAt(ownMoves.gain, c);
+                // No reply decides this child unless a four may count.
+                const int s = alpha < losing
+                                  ? -Leaf(childReplies, base, -beta, cut, ply + 1, counted)
+                                  : -Undecided(childReplies, base, -beta, counted);
+                if (s > alpha) {
+                    alpha = s;
+                    if (s >= beta) return s;
+                    cut = -alpha;
+                }
+            } while (rest != 0);
         }
         if (firstFour != 0) {
             ++counted;
