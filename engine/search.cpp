@@ -250,9 +250,11 @@ struct StonePlan {
     std::uint64_t fours;  // cells that would then complete four
     std::uint64_t gains[3];
 
-    StonePlan() = default;
-    StonePlan(std::uint64_t own, std::uint64_t cell, int column, int ownWeight,
-              const std::uint64_t (&cells)[3]) {
+    // Plans the stone `cell` (in `column`) on top of the player's stones
+    // `own`, whose weight term is `ownWeight`, for the cells at three
+    // heights `cells`.
+    void Place(std::uint64_t own, std::uint64_t cell, int column, int ownWeight,
+               const std::uint64_t (&cells)[3]) {
         const PlacedStone placed(own, cell);
         four = placed.four;
         if (four) return;
@@ -378,8 +380,9 @@ struct Tree {
             }
         } else {
             const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
-            const std::uint64_t replyOpen =
-                reply_grid::Spread(ByteFlags(replies.low.cells), ByteFlags(raisedCells));
+            // Both sides' lowest empty cells are those of this board.
+            assert(replies.low.cells == ownMoves.cells);
+            const std::uint64_t replyOpen = reply_grid::Spread(open, ByteFlags(raisedCells));
             const std::uint64_t replyFours = reply_grid::Spread(
                 ByteFlags(replies.low.fours), ByteFlags(replies.fours & raisedCells));
             const reply_grid::Margins margins(
@@ -442,7 +445,7 @@ struct Tree {
 
         const StonePlan& For(int column) {
             if (!(ready & (1u << column))) {
-                plans[column] = StonePlan(own, base & ColumnByte(column), column, ownWeight, cells);
+                plans[column].Place(own, base & ColumnByte(column), column, ownWeight, cells);
                 ready |= 1u << column;
             }
             return plans[column];
