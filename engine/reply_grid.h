@@ -98,9 +98,7 @@ class Margins {
             // Children 2k and 2k + 1: their own column raised, and their
             // own stone's gain copied into all eight bytes.
             const __m128i ownColumns = _mm_set_epi64x(OwnColumn(2 * k + 1), OwnColumn(2 * k));
-            const __m128i copy = _mm_set_epi64x(
-                static_cast<long long>(static_cast<std::uint64_t>(2 * k + 1) * kAllBytes),
-                static_cast<long long>(static_cast<std::uint64_t>(2 * k) * kAllBytes));
+            const __m128i copy = _mm_set_epi64x(ByteIndex(2 * k + 1), ByteIndex(2 * k));
             const __m128i gains = _mm_xor_si128(low, _mm_and_si128(change, ownColumns));
             lanes_[k] = _mm_sub_epi8(gains, _mm_shuffle_epi8(own, copy));
         }
@@ -123,6 +121,12 @@ class Margins {
 
   private:
     static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
+
+    // A shuffle control that copies byte c into all eight bytes.
+    static constexpr long long ByteIndex(int c) {
+        const std::uint64_t index = kAllBytes * static_cast<unsigned>(c);
+        return static_cast<long long>(index);
+    }
 
     // The byte of column c in a word, or none for the eighth lane.
     static constexpr long long OwnColumn(int c) {
