@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#if defined(__SSSE3__)
-#include <tmmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace reply_grid {
@@ -137,6 +137,59 @@ class Margins {
 };
 #else
 using Margins = ScalarMargins;
+#endif
+
+#if defined(__x86_64__)
+// Margins in two 32-byte registers, for processors with AVX2. Its members
+// are compiled for AVX2 whatever the build's baseline, so only code that
+// has checked the processor may use it.
+class WideMargins {
+  public:
+    [[gnu::target("avx2")]] WideMargins(std::uint64_t lowGain, std::uint64_t raisedGain,
+                                        std::uint64_t ownGain) {
+        const __m256i low = _mm256_set1_epi64x(static_cast<long long>(lowGain));
+        const __m256i change = _mm256_set1_epi64x(static_cast<long long>(lowGain ^ raisedGain));
+        // Each 16-byte half holds the own gains twice, so a byte index
+        // below 8 reaches every column from either half.
+        const __m256i own = _mm256_set1_epi64x(static_cast<long long>(ownGain));
+        for (int k = 0; k < 2; ++k) {
+            // Children 4k to 4k + 3, as the 16-byte form pairs them.
+            const int c = 4 * k;
+            const __m256i ownColumns = _mm256_set_epi64x(OwnColumn(c + 3), OwnColumn(c + 2),
+                                                         OwnColumn(c + 1), OwnColumn(c));
+            const __m256i copy = _mm256_set_epi64x(ByteIndex(c + 3), ByteIndex(c + 2),
+                                                   ByteIndex(c + 1), ByteIndex(c));
+            const __m256i gains = _mm256_xor_si256(low, _mm256_and_si256(change, ownColumns));
+            lanes_[k] = _mm256_sub_epi8(gains, _mm256_shuffle_epi8(own, copy));
+        }
+    }
+
+    [[gnu::target("avx2")]] std::uint64_t AtLeast(int need) const {
+        // As Margins::AtLeast.
+        int below = need - 1;
+        below = below < -128 ? -128 : (below > 127 ? 127 : below);
+        const __m256i threshold = _mm256_set1_epi8(static_cast<char>(below));
+        const auto low =
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(lanes_[0], threshold)));
+        const auto high =
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(lanes_[1], threshold)));
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    }
+
+  private:
+    static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
+
+    static constexpr long long ByteIndex(int c) {
+        const std::uint64_t index = kAllBytes * static_cast<unsigned>(c);
+        return static_cast<long long>(index);
+    }
+
+    static constexpr long long OwnColumn(int c) {
+        return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
+    }
+
+    __m256i lanes_[2];  // children 4k to 4k + 3, eight bytes each
+};
 #endif
 
 }  // namespace reply_grid

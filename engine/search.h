@@ -60,9 +60,19 @@ struct SearchResult {
 // score - ply for a positive score, score + ply otherwise.
 constexpr int MateAdjust(int score, int ply) { return score > 0 ? score - ply : score + ply; }
 
+// The search is compiled twice: for every x86-64 processor, and for those
+// of x86-64-v3 (AVX2), which it runs faster. Both give the same answers and
+// counts. A searcher uses the fastest its processor can run, unless asked
+// for the baseline (tests compare the two).
+enum class SearchKernel { Fastest, Baseline };
+
+// True when this build has the x86-64-v3 search and the processor runs it.
+bool WideSearchAvailable();
+
 class Searcher {
   public:
-    explicit Searcher(RandomDraw random) : random_(random) {}
+    explicit Searcher(RandomDraw random, SearchKernel kernel = SearchKernel::Fastest)
+        : random_(random), kernel_(kernel) {}
 
     // The computer's move for the side to move of a valid `position` at
     // `level` plies (below 1 searches like 1), and its score. With fewer
@@ -84,7 +94,10 @@ class Searcher {
     std::int32_t Moves() const { return moves_; }
 
   private:
+    bool Wide() const;
+
     RandomDraw random_;
+    SearchKernel kernel_;
     std::int32_t moves_ = 0;
 };
 

@@ -175,6 +175,15 @@ TPosition RandomPosition(std::mt19937& rng, int length) {
     return p;
 }
 
+// The two compiled searches; where the processor lacks x86-64-v3 both are
+// the baseline, and the comparisons still hold.
+constexpr SearchKernel kKernels[] = {SearchKernel::Fastest, SearchKernel::Baseline};
+
+const char* KernelName(SearchKernel kernel) {
+    if (kernel == SearchKernel::Baseline) return "baseline";
+    return WideSearchAvailable() ? "x86-64-v3" : "fastest (baseline here)";
+}
+
 // Debug builds assert alpha < beta at every node.
 #ifdef NDEBUG
 constexpr bool kWindowUnchecked = true;
@@ -229,17 +238,21 @@ TEST_F(ReferenceTest, SearchAgreesOnRandomPositionsAtLevelsOneToSix) {
             TPosition theirs = start;
             const std::uint32_t seed = static_cast<std::uint32_t>(rng());
             gRandomState = seed;
-            const SearchResult result = Searcher(&ScriptedRandom).Search(start, level);
-            gRandomState = seed;
             ref::Total = 0;
             const int expected = ref::Root(theirs, level, &ScriptedRandom);
-            TPosition mine = start;
-            if (result.column >= 0) DropStone(mine, result.column);
+            for (const SearchKernel kernel : kKernels) {
+                gRandomState = seed;
+                const SearchResult result = Searcher(&ScriptedRandom, kernel).Search(start, level);
+                TPosition mine = start;
+                if (result.column >= 0) DropStone(mine, result.column);
 
-            ASSERT_EQ(result.score, expected) << "level " << level << " position " << i;
-            ASSERT_EQ(result.moves, ref::Total) << "level " << level << " position " << i;
-            ASSERT_TRUE(SameBytes(mine, theirs)) << "level " << level << " position " << i;
-            ASSERT_TRUE(IsValidPosition(mine));
+                SCOPED_TRACE(::testing::Message()
+                             << KernelName(kernel) << " level " << level << " position " << i);
+                ASSERT_EQ(result.score, expected);
+                ASSERT_EQ(result.moves, ref::Total);
+                ASSERT_TRUE(SameBytes(mine, theirs));
+                ASSERT_TRUE(IsValidPosition(mine));
+            }
         }
     }
 }
@@ -260,10 +273,37 @@ TEST_F(ReferenceTest, NegamaxAgreesForAnyWindow) {
         TPosition mine = start, theirs = start;
         TotalMoves = 0;
         ref::Total = 0;
-        ASSERT_EQ(Negamax(mine, alpha, beta, depth, ply),
-                  ref::Search(theirs, alpha, beta, depth, ply))
-            << "position " << i;
+        const int expected = ref::Search(theirs, alpha, beta, depth, ply);
+        ASSERT_EQ(Negamax(mine, alpha, beta, depth, ply), expected) << "position " << i;
         ASSERT_EQ(TotalMoves, ref::Total) << "position " << i;
         ASSERT_TRUE(SameBytes(mine, start)) << "position " << i;
+        for (const SearchKernel kernel : kKernels) {
+            Searcher searcher(&ScriptedRandom, kernel);
+            ASSERT_EQ(searcher.Negamax(start, alpha, beta, depth, ply), expected)
+                << KernelName(kernel) << " position " << i;
+            ASSERT_EQ(searcher.Moves(), ref::Total) << KernelName(kernel) << " position " << i;
+        }
+    }
+}
+
+// Deeper than the plain search can go in a test: the baseline search must
+// play exactly as the one this processor runs fastest, at every level up to
+// the strongest, with random first moves from the same draws.
+TEST_F(ReferenceTest, BothCompiledSearchesAgreeUpToLevelTen) {
+    std::mt19937 rng(77);
+    for (int i = 0; i < 240; ++i) {
+        const int level = 7 + i % 4;
+        // Deep searches of nearly empty boards take long; start from 8 stones.
+        const TPosition start = RandomPosition(rng, 8 + static_cast<int>(rng() % 35));
+        const std::uint32_t seed = static_cast<std::uint32_t>(rng());
+        gRandomState = seed;
+        const SearchResult fastest =
+            Searcher(&ScriptedRandom, SearchKernel::Fastest).Search(start, level);
+        gRandomState = seed;
+        const SearchResult baseline =
+            Searcher(&ScriptedRandom, SearchKernel::Baseline).Search(start, level);
+        ASSERT_EQ(fastest.column, baseline.column) << "level " << level << " position " << i;
+        ASSERT_EQ(fastest.score, baseline.score) << "level " << level << " position " << i;
+        ASSERT_EQ(fastest.moves, baseline.moves) << "level " << level << " position " << i;
     }
 }

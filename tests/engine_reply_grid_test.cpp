@@ -91,6 +91,25 @@ TEST(ReplyGrid, MarginsAgreeWithThePlainStatementForEveryThreshold) {
     }
 }
 
+TEST(ReplyGrid, WideMarginsAgreeWithThePlainStatement) {
+#if defined(__x86_64__)
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
+    std::mt19937_64 random(12);
+    for (int round = 0; round < 2000; ++round) {
+        const std::uint64_t low = RandomGains(random), raised = RandomGains(random),
+                            own = RandomGains(random);
+        const reply_grid::WideMargins wide(low, raised, own);
+        const ScalarMargins plain(low, raised, own);
+        for (int need = -140; need <= 140; need += 7) {
+            ASSERT_EQ(wide.AtLeast(need) & kGridBits, plain.AtLeast(need) & kGridBits)
+                << std::hex << low << " " << raised << " " << own << std::dec << " need " << need;
+        }
+    }
+#else
+    GTEST_SKIP() << "AVX2 margins exist on x86-64 only";
+#endif
+}
+
 TEST(ReplyGrid, PlainMarginsAreTheGainsLessTheOwnStones) {
     // Child 2 replying in column 2 uses the raised gain; in column 4 the
     // lowest: 9 - 7 = 2 and 20 - 7 = 13.
