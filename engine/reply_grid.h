@@ -51,49 +51,75 @@ constexpr std::uint64_t AnyFlags(std::uint64_t grid) {
     return ((grid + 0x7F * kByteOnes) & (0x80 * kByteOnes)) >> 1;
 }
 
-// What each reply gains its player less what the child's own stone gained
-// the other player, -127..127: a reply's score, seen from its player, is
-// this margin plus a part common to the whole node.
+// What a node two plies from the end knows of the replies, per column byte:
+// the cells a reply may take (0 for a full column), the cells where it would
+// complete four, and what each reply and each child's own stone gain their
+// players (each below 128).
+struct ReplyRows {
+    std::uint64_t lowCells;     // the lowest empty cell of each column
+    std::uint64_t raisedCells;  // the cell above it
+    std::uint64_t fourCells;    // cells where the reply side completes four
+    std::uint64_t lowGain;      // gain of a reply into the lowest empty cell
+    std::uint64_t raisedGain;   // into the cell above it
+    std::uint64_t ownGain;      // gain of the child's own stone
+};
+
+// The replies of every child, with what decides them. A reply's margin is
+// what it gains its player less what the child's own stone gained the other
+// player, -127..127: its score, seen from its player, is the margin plus a
+// part common to the whole node. Open() is the grid of legal replies;
+// Decided(need) those that complete four or whose margin is at least
+// `need`. Both may hold stray bits outside the seven children's bytes,
+// which callers mask.
 //
-// Both classes take, per column byte (each below 128), `lowGain` for a
-// reply into the lowest empty cell, `raisedGain` into the cell above it and
-// `ownGain` for the child's own stone. AtLeast(need) gives the grid of the
-// replies whose margin is at least `need`; bytes and bits outside the seven
-// columns come out as they may, and callers mask them.
-//
-// ScalarMargins is the plain statement of it, for any processor;
-// Margins works on 16 bytes at a time where the processor can.
-class ScalarMargins {
+// ScalarGrid is the plain statement of it, for any processor; Grid works on
+// 16 bytes at a time where the processor can, and WideGrid on 32.
+class ScalarGrid {
   public:
-    ScalarMargins(std::uint64_t lowGain, std::uint64_t raisedGain, std::uint64_t ownGain) {
+    explicit ScalarGrid(const ReplyRows& rows) {
         for (int c = 0; c < 8; ++c) {
-            const int own = static_cast<int>((ownGain >> (8 * c)) & 0xFF);
+            const int own = ByteOf(rows.ownGain, c);
             for (int j = 0; j < 8; ++j) {
-                const std::uint64_t gains = j == c ? raisedGain : lowGain;
-                margin_[8 * c + j] =
-                    static_cast<std::int8_t>(static_cast<int>((gains >> (8 * j)) & 0xFF) - own);
+                const bool raised = j == c;
+                const int cell = ByteOf(raised ? rows.raisedCells : rows.lowCells, j);
+                const int gain = ByteOf(raised ? rows.raisedGain : rows.lowGain, j);
+                const std::uint64_t bit = std::uint64_t{1} << (8 * c + j);
+                if (cell != 0) open_ |= bit;
+                if ((cell & ByteOf(rows.fourCells, j)) != 0) fours_ |= bit;
+                margin_[8 * c + j] = static_cast<std::int8_t>(gain - own);
             }
         }
     }
 
-    std::uint64_t AtLeast(int need) const {
-        std::uint64_t grid = 0;
+    std::uint64_t Open() const { return open_; }
+
+    std::uint64_t Decided(int need) const {
+        std::uint64_t grid = fours_;
         for (int i = 0; i < 64; ++i)
-            if (margin_[i] >= need) grid |= std::uint64_t{1} << i;
+            if (margin_[i] >= need) grid |= open_ & (std::uint64_t{1} << i);
         return grid;
     }
 
   private:
+    static int ByteOf(std::uint64_t word, int c) {
+        return static_cast<int>((word >> (8 * c)) & 0xFF);
+    }
+
+    std::uint64_t open_ = 0, fours_ = 0;
     std::int8_t margin_[64];  // child c's reply j at 8c + j
 };
 
 #if defined(__SSSE3__)
-class Margins {
+class Grid {
   public:
-    Margins(std::uint64_t lowGain, std::uint64_t raisedGain, std::uint64_t ownGain) {
-        const __m128i low = _mm_set1_epi64x(static_cast<long long>(lowGain));
-        const __m128i change = _mm_set1_epi64x(static_cast<long long>(lowGain ^ raisedGain));
-        const __m128i own = _mm_cvtsi64_si128(static_cast<long long>(ownGain));
+    explicit Grid(const ReplyRows& rows)
+        : open_(Spread(Flags(rows.lowCells), Flags(rows.raisedCells))),
+          fours_(Spread(Flags(rows.lowCells & rows.fourCells),
+                        Flags(rows.raisedCells & rows.fourCells))) {
+        const __m128i low = _mm_set1_epi64x(static_cast<long long>(rows.lowGain));
+        const __m128i change =
+            _mm_set1_epi64x(static_cast<long long>(rows.lowGain ^ rows.raisedGain));
+        const __m128i own = _mm_cvtsi64_si128(static_cast<long long>(rows.ownGain));
         for (int k = 0; k < 4; ++k) {
             // Children 2k and 2k + 1: their own column raised, and their
             // own stone's gain copied into all eight bytes.
@@ -104,7 +130,9 @@ class Margins {
         }
     }
 
-    std::uint64_t AtLeast(int need) const {
+    std::uint64_t Open() const { return open_; }
+
+    std::uint64_t Decided(int need) const {
         // margin >= need is margin > need - 1, and every margin lies in
         // -127..127, so clamping that to a byte changes no answer.
         int below = need - 1;
@@ -116,11 +144,16 @@ class Margins {
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(lanes_[k], threshold)));
             grid |= static_cast<std::uint64_t>(mask) << (16 * k);
         }
-        return grid;
+        return (grid & open_) | fours_;
     }
 
   private:
     static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
+
+    // Bit 6 of every non-zero byte of a word of cells (bits 0..5).
+    static constexpr std::uint64_t Flags(std::uint64_t cells) {
+        return (cells + 0x3F3F'3F3F'3F3F'3F3Full) & 0x4040'4040'4040'4040ull;
+    }
 
     // A shuffle control that copies byte c into all eight bytes.
     static constexpr long long ByteIndex(int c) {
@@ -133,41 +166,64 @@ class Margins {
         return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
     }
 
+    std::uint64_t open_, fours_;
     __m128i lanes_[4];  // children 2k and 2k + 1, eight bytes each
 };
 #else
-using Margins = ScalarMargins;
+using Grid = ScalarGrid;
 #endif
 
 #if defined(__x86_64__)
-// Margins in two 32-byte registers, for processors with AVX2. Its members
+// The grid in two 32-byte registers, for processors with AVX2. Its members
 // are compiled for AVX2 whatever the build's baseline, so only code that
 // has checked the processor may use it.
-class WideMargins {
+//
+// Here the margins themselves carry what else decides: a full column's
+// reply gets -128, which no need reaches, and a reply that completes four
+// gets 127, which every need reaches once it is held below 127. Real
+// margins lie well inside, so Decided is one compare per register.
+class WideGrid {
   public:
-    [[gnu::target("avx2")]] WideMargins(std::uint64_t lowGain, std::uint64_t raisedGain,
-                                        std::uint64_t ownGain) {
-        const __m256i low = _mm256_set1_epi64x(static_cast<long long>(lowGain));
-        const __m256i change = _mm256_set1_epi64x(static_cast<long long>(lowGain ^ raisedGain));
+    [[gnu::target("avx2")]] explicit WideGrid(const ReplyRows& rows) {
+        const __m256i lowCells = Splat(rows.lowCells);
+        const __m256i cellChange = Splat(rows.lowCells ^ rows.raisedCells);
+        const __m256i fourCells = Splat(rows.fourCells);
+        const __m256i lowGain = Splat(rows.lowGain);
+        const __m256i gainChange = Splat(rows.lowGain ^ rows.raisedGain);
         // Each 16-byte half holds the own gains twice, so a byte index
         // below 8 reaches every column from either half.
-        const __m256i own = _mm256_set1_epi64x(static_cast<long long>(ownGain));
+        const __m256i own = Splat(rows.ownGain);
+        const __m256i zero = _mm256_setzero_si256();
+        std::uint64_t open = 0;
         for (int k = 0; k < 2; ++k) {
-            // Children 4k to 4k + 3, as the 16-byte form pairs them.
+            // Children 4k to 4k + 3.
             const int c = 4 * k;
             const __m256i ownColumns = _mm256_set_epi64x(OwnColumn(c + 3), OwnColumn(c + 2),
                                                          OwnColumn(c + 1), OwnColumn(c));
             const __m256i copy = _mm256_set_epi64x(ByteIndex(c + 3), ByteIndex(c + 2),
                                                    ByteIndex(c + 1), ByteIndex(c));
-            const __m256i gains = _mm256_xor_si256(low, _mm256_and_si256(change, ownColumns));
-            lanes_[k] = _mm256_sub_epi8(gains, _mm256_shuffle_epi8(own, copy));
+            const __m256i cells =
+                _mm256_xor_si256(lowCells, _mm256_and_si256(cellChange, ownColumns));
+            const __m256i gains =
+                _mm256_xor_si256(lowGain, _mm256_and_si256(gainChange, ownColumns));
+            const __m256i closed = _mm256_cmpeq_epi8(cells, zero);
+            const __m256i noFour = _mm256_cmpeq_epi8(_mm256_and_si256(cells, fourCells), zero);
+            __m256i margin = _mm256_sub_epi8(gains, _mm256_shuffle_epi8(own, copy));
+            margin = _mm256_blendv_epi8(_mm256_set1_epi8(127), margin, noFour);
+            lanes_[k] = _mm256_blendv_epi8(margin, _mm256_set1_epi8(-128), closed);
+            const auto closedMask = static_cast<unsigned>(_mm256_movemask_epi8(closed));
+            open |= static_cast<std::uint64_t>(~closedMask) << (32 * k);
         }
+        open_ = open;
     }
 
-    [[gnu::target("avx2")]] std::uint64_t AtLeast(int need) const {
-        // As Margins::AtLeast.
+    std::uint64_t Open() const { return open_; }
+
+    [[gnu::target("avx2")]] std::uint64_t Decided(int need) const {
+        // margin >= need is margin > need - 1; held to -128..126, every
+        // real margin answers the same and a four still counts.
         int below = need - 1;
-        below = below < -128 ? -128 : (below > 127 ? 127 : below);
+        below = below < -128 ? -128 : (below > 126 ? 126 : below);
         const __m256i threshold = _mm256_set1_epi8(static_cast<char>(below));
         const auto low =
             static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(lanes_[0], threshold)));
@@ -179,6 +235,10 @@ class WideMargins {
   private:
     static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
 
+    [[gnu::target("avx2")]] static __m256i Splat(std::uint64_t word) {
+        return _mm256_set1_epi64x(static_cast<long long>(word));
+    }
+
     static constexpr long long ByteIndex(int c) {
         const std::uint64_t index = kAllBytes * static_cast<unsigned>(c);
         return static_cast<long long>(index);
@@ -188,6 +248,7 @@ class WideMargins {
         return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
     }
 
+    std::uint64_t open_;
     __m256i lanes_[2];  // children 4k to 4k + 3, eight bytes each
 };
 #endif

@@ -20,7 +20,7 @@ namespace {
 // The tree for every processor the program runs on.
 namespace baseline {
 constexpr bool kQuadGains = false;
-using LaneMargins = reply_grid::Margins;
+using LaneGrid = reply_grid::Grid;
 #include "engine/search_tree.h"
 }  // namespace baseline
 
@@ -36,7 +36,7 @@ using LaneMargins = reply_grid::Margins;
 namespace {
 namespace wide {
 constexpr bool kQuadGains = true;
-using LaneMargins = reply_grid::WideMargins;
+using LaneGrid = reply_grid::WideGrid;
 #include "engine/search_tree.h"
 }  // namespace wide
 }  // namespace

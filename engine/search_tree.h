@@ -5,7 +5,7 @@
 //
 //   kQuadGains     whether a stone plan works out its gains at all three
 //                  heights in one four-word vector (else in a pair and one)
-//   LaneMargins    the reply_grid margins class for this processor
+//   LaneGrid       the reply_grid class for this processor
 //
 // Everything this file uses is included by search.cpp before it; it has no
 // include guard because it is meant to be read twice.
@@ -70,6 +70,8 @@ constexpr int kMaxGain =
 // Gains live one per byte and are compared against a threshold by
 // subtracting it with the byte's top bit set, so they must stay below 128.
 static_assert(kMaxGain < 128, "a stone's gain must fit in seven bits");
+// The reply grid marks a four with the margin 127, above any real one.
+static_assert(kMaxGain < 127, "a margin of 127 must stay free for a four");
 
 // What a player's next stone would add to their evaluation, worked out once
 // for every column and shared by all the nodes in which that player moves
@@ -386,20 +388,15 @@ struct Tree {
             }
         } else {
             const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
-            // Both sides' lowest empty cells are those of this board.
-            assert(replies.low.cells == ownMoves.cells);
-            const std::uint64_t replyOpen = reply_grid::Spread(open, ByteFlags(raisedCells));
-            const std::uint64_t replyFours = reply_grid::Spread(
-                ByteFlags(replies.low.fours), ByteFlags(replies.fours & raisedCells));
-            const LaneMargins margins(replies.low.gain,
-                                      replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain);
+            const LaneGrid grid({replies.low.cells, raisedCells, replies.fours, replies.low.gain,
+                                 replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain});
+            const std::uint64_t replyOpen = grid.Open();
             // A four for the other side scores below every alpha but the
             // lowest: while alpha lies below it, that reply would raise
             // alpha, so every child is searched on its own.
             const int losing = -MateAdjust(WinScore, ply + 1);
             do {
-                const std::uint64_t decided =
-                    (margins.AtLeast(cut - common) & replyOpen) | replyFours;
+                const std::uint64_t decided = grid.Decided(cut - common);
                 const std::uint64_t alone =
                     alpha < losing ? rest : rest & ~reply_grid::AnyFlags(decided);
                 const std::uint64_t next = alone & (~alone + 1);

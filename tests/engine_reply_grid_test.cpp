@@ -9,8 +9,9 @@ namespace {
 
 using reply_grid::AnyFlags;
 using reply_grid::ColumnSet;
-using reply_grid::Margins;
-using reply_grid::ScalarMargins;
+using reply_grid::Grid;
+using reply_grid::ReplyRows;
+using reply_grid::ScalarGrid;
 using reply_grid::Spread;
 using reply_grid::UpToFirst;
 
@@ -71,56 +72,90 @@ std::uint64_t RandomGains(std::mt19937_64& random) {
     return gains;
 }
 
-TEST(ReplyGrid, MarginsAgreeWithThePlainStatementForEveryThreshold) {
-    std::mt19937_64 random(11);
-    // The ends of the range as well as random gains.
-    const std::uint64_t extremes[] = {0, 0x007F'7F7F'7F7F'7F7Full};
-    for (int round = 0; round < 2000; ++round) {
-        const std::uint64_t low = round < 8 ? extremes[round & 1] : RandomGains(random);
-        const std::uint64_t raised = round < 8 ? extremes[(round >> 1) & 1] : RandomGains(random);
-        const std::uint64_t own = round < 8 ? extremes[(round >> 2) & 1] : RandomGains(random);
-        const Margins fast(low, raised, own);
-        const ScalarMargins plain(low, raised, own);
-        for (const int need :
-             {-100000, -300, -128, -127, -126, -1, 0, 1, 5, 126, 127, 128, 300, 100000}) {
-            ASSERT_EQ(fast.AtLeast(need) & kGridBits, plain.AtLeast(need) & kGridBits)
-                << std::hex << low << " " << raised << " " << own << std::dec << " need " << need;
+// Random rows of a board: each column full, with one empty cell left, or
+// with more; some cells complete four. The gains are those the search can
+// make (at most 92), or anything below 128 when `anyGain`.
+ReplyRows RandomRows(std::mt19937_64& random, bool anyGain) {
+    ReplyRows rows{};
+    for (int c = 0; c < 7; ++c) {
+        const int free = static_cast<int>(random() % 7);  // empty cells, 0..6
+        if (free == 0) continue;
+        const std::uint64_t low = std::uint64_t{1} << (6 - free);
+        rows.lowCells |= low << (8 * c);
+        if (free > 1) rows.raisedCells |= (low << 1) << (8 * c);
+        rows.fourCells |= (random() % 64 & random() % 64) << (8 * c);
+    }
+    const auto gains = [&] {
+        if (anyGain) return RandomGains(random);
+        std::uint64_t word = 0;
+        for (int c = 0; c < 7; ++c) word |= (random() % 93) << (8 * c);
+        return word;
+    };
+    rows.lowGain = gains();
+    rows.raisedGain = gains();
+    rows.ownGain = gains();
+    return rows;
+}
+
+// Every grid against the plain one, for boards of every shape and needs
+// across the whole range and at its edges.
+template <typename FastGrid>
+void ExpectSameAsPlain(std::uint64_t seed, bool anyGain) {
+    std::mt19937_64 random(seed);
+    for (int round = 0; round < 3000; ++round) {
+        const ReplyRows rows = RandomRows(random, anyGain);
+        const FastGrid fast(rows);
+        const ScalarGrid plain(rows);
+        ASSERT_EQ(fast.Open() & kGridBits, plain.Open() & kGridBits) << round;
+        for (const int need : {-100000, -300, -128, -127, -126, -93, -92, -1, 0, 1, 5, 92, 93, 126,
+                               127, 128, 300, 100000}) {
+            ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits)
+                << "round " << round << " need " << need;
         }
         const int need = static_cast<int>(random() % 300) - 150;
-        ASSERT_EQ(fast.AtLeast(need) & kGridBits, plain.AtLeast(need) & kGridBits) << need;
+        ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits) << need;
     }
 }
 
-TEST(ReplyGrid, WideMarginsAgreeWithThePlainStatement) {
+TEST(ReplyGrid, GridAgreesWithThePlainStatement) {
+    ExpectSameAsPlain<Grid>(11, true);
+    ExpectSameAsPlain<Grid>(13, false);
+}
+
+TEST(ReplyGrid, WideGridAgreesWithThePlainStatementForTheSearchsGains) {
 #if defined(__x86_64__)
     if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
-    std::mt19937_64 random(12);
-    for (int round = 0; round < 2000; ++round) {
-        const std::uint64_t low = RandomGains(random), raised = RandomGains(random),
-                            own = RandomGains(random);
-        const reply_grid::WideMargins wide(low, raised, own);
-        const ScalarMargins plain(low, raised, own);
-        for (int need = -140; need <= 140; need += 7) {
-            ASSERT_EQ(wide.AtLeast(need) & kGridBits, plain.AtLeast(need) & kGridBits)
-                << std::hex << low << " " << raised << " " << own << std::dec << " need " << need;
-        }
-    }
+    // It reserves the margin 127 for a four, so only the gains the search
+    // makes apply.
+    ExpectSameAsPlain<reply_grid::WideGrid>(12, false);
 #else
-    GTEST_SKIP() << "AVX2 margins exist on x86-64 only";
+    GTEST_SKIP() << "the AVX2 grid exists on x86-64 only";
 #endif
 }
 
-TEST(ReplyGrid, PlainMarginsAreTheGainsLessTheOwnStones) {
-    // Child 2 replying in column 2 uses the raised gain; in column 4 the
-    // lowest: 9 - 7 = 2 and 20 - 7 = 13.
-    const std::uint64_t low = std::uint64_t{20} << 32 | std::uint64_t{50} << 16;
-    const std::uint64_t raised = std::uint64_t{9} << 16;
-    const std::uint64_t own = std::uint64_t{7} << 16;
-    const ScalarMargins plain(low, raised, own);
-    const std::uint64_t child2 = (plain.AtLeast(2) >> 16) & 0x7F;
-    EXPECT_EQ(child2 & 0b10100u, 0b10100u);
-    EXPECT_EQ((plain.AtLeast(3) >> 16) & 0b10100u, 0b10000u);
-    EXPECT_EQ((plain.AtLeast(14) >> 16) & 0b10100u, 0u);
+TEST(ReplyGrid, PlainGridReadsTheRaisedCellInTheChildsOwnColumn) {
+    ReplyRows rows{};
+    // Column 2: lowest empty cell row 1, the one above row 2; column 4:
+    // lowest empty row 5, nothing above. Child 2's reply in column 2 takes
+    // the raised cell, which completes four; child 4 has no reply there.
+    rows.lowCells = std::uint64_t{0x02} << 16 | std::uint64_t{0x20} << 32;
+    rows.raisedCells = std::uint64_t{0x04} << 16;
+    rows.fourCells = std::uint64_t{0x04} << 16;
+    rows.lowGain = std::uint64_t{50} << 16 | std::uint64_t{20} << 32;
+    rows.raisedGain = std::uint64_t{9} << 16;
+    rows.ownGain = std::uint64_t{7} << 16;
+    const ScalarGrid plain(rows);
+    const auto child = [](std::uint64_t grid, int c) { return (grid >> (8 * c)) & 0x7F; };
+    EXPECT_EQ(child(plain.Open(), 2), 0b10100u);
+    EXPECT_EQ(child(plain.Open(), 4), 0b00100u);
+    // Child 2: the four decides whatever the need; column 4's margin is
+    // 20 - 7 = 13.
+    EXPECT_EQ(child(plain.Decided(1000), 2), 0b00100u);
+    EXPECT_EQ(child(plain.Decided(13), 2), 0b10100u);
+    EXPECT_EQ(child(plain.Decided(14), 2), 0b00100u);
+    // Child 4 replies in column 2 at the lowest cell: no four, margin 50.
+    EXPECT_EQ(child(plain.Decided(50), 4), 0b00100u);
+    EXPECT_EQ(child(plain.Decided(51), 4), 0u);
 }
 
 }  // namespace
