@@ -115,8 +115,7 @@ struct GainPlan {
             first[d] = after1 & after2;
             middle[d] = before1 & after1;
             last[d] = before1 & before2;
-            fours |= (first[d] & after3) | (middle[d] & after2) | (middle[d] & before2) |
-                     (before3 & last[d]);
+            fours |= (first[d] & after3) | (middle[d] & (after2 | before2)) | (before3 & last[d]);
             // The windows holding a three, as whole bytes at their first
             // column (a flag 0x40 less itself shifted down is 0x3F), moved
             // to the middle and last column of the window.
@@ -166,6 +165,24 @@ struct GainPlan {
     }
 };
 
+// Per column byte, a value at three heights above the lowest empty cells,
+// kept as the lowest and the two steps up, which is how the moves after some
+// columns were raised read them.
+struct ThreeHeights {
+    std::uint64_t lowest, firstStep, secondStep;
+
+    ThreeHeights() = default;
+    explicit ThreeHeights(const std::uint64_t (&rows)[3])
+        : lowest(rows[0]), firstStep(rows[0] ^ rows[1]), secondStep(rows[1] ^ rows[2]) {}
+
+    // The row the moves start from once the columns in `raised` (whole
+    // bytes) stand one higher, and how the row above it differs.
+    std::uint64_t Low(std::uint64_t raised) const { return lowest ^ (firstStep & raised); }
+    std::uint64_t Change(std::uint64_t raised) const {
+        return (firstStep & ~raised) | (secondStep & raised);
+    }
+};
+
 // A player's next move as its parent plans it: per column, the candidate
 // cell (0 for a full column), whether it completes four, and what it adds to
 // the player's evaluation.
@@ -193,16 +210,13 @@ struct RaisedMoves {
     }
 
     // From cells and gains worked out for the columns at three heights: the
-    // columns in `raised` stand one cell higher than in `cells[0]`.
-    RaisedMoves(const std::uint64_t (&cells)[3], const std::uint64_t (&gains)[3],
-                std::uint64_t allFours, std::uint64_t raised) {
-        const std::uint64_t lowCells = cells[0] ^ ((cells[0] ^ cells[1]) & raised);
-        const std::uint64_t lowGain = gains[0] ^ ((gains[0] ^ gains[1]) & raised);
-        const std::uint64_t raisedCells = cells[1] ^ ((cells[1] ^ cells[2]) & raised);
-        const std::uint64_t raisedGain = gains[1] ^ ((gains[1] ^ gains[2]) & raised);
+    // columns in `raised` stand one cell higher than the lowest row.
+    RaisedMoves(const ThreeHeights& cells, const ThreeHeights& gains, std::uint64_t allFours,
+                std::uint64_t raised) {
+        const std::uint64_t lowCells = cells.Low(raised);
         fours = allFours;
-        low = {lowCells, fours & lowCells, lowGain};
-        raisedChange = {lowCells ^ raisedCells, 0, lowGain ^ raisedGain};
+        low = {lowCells, fours & lowCells, gains.Low(raised)};
+        raisedChange = {cells.Change(raised), 0, gains.Change(raised)};
     }
 
     // The moves after a stone in `column` raised it by one cell.
@@ -247,7 +261,7 @@ struct StonePlan {
     bool four;            // the new stone completes four; nothing else is set then
     int evaluation;       // the player's evaluation with the new stone
     std::uint64_t fours;  // cells that would then complete four
-    std::uint64_t gains[3];
+    ThreeHeights gains;
 
     // Plans the stone `cell` (in `column`) on top of the player's stones
     // `own`, whose weight term is `ownWeight`, for the cells at three
@@ -262,16 +276,12 @@ struct StonePlan {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordQuad all = plan.Gain(WordQuad{cells[0], cells[1], cells[2], 0});
-            gains[0] = all[0];
-            gains[1] = all[1];
-            gains[2] = all[2];
+            gains = ThreeHeights({all[0], all[1], all[2]});
         } else {
             const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
-            gains[0] = low[0];
-            gains[1] = low[1];
-            gains[2] = plan.Gain(WordPair{cells[2], cells[2]})[0];
+            gains = ThreeHeights({low[0], low[1], plan.Gain(WordPair{cells[2], cells[2]})[0]});
         }
     }
 };
@@ -439,11 +449,13 @@ struct Tree {
         int ownWeight;
         unsigned ready = 0;
         std::uint64_t cells[3];
+        ThreeHeights cellSteps;
         StonePlan plans[kColumns];
 
         SharedStonePlans(std::uint64_t ownStones, std::uint64_t next, int weight)
             : own(ownStones), base(next), ownWeight(weight) {
             CellsAtThreeHeights(next, cells);
+            cellSteps = ThreeHeights(cells);
         }
 
         const StonePlan& For(int column) {
@@ -465,7 +477,7 @@ struct Tree {
             if (column != raised) {
                 const StonePlan& plan = For(c);
                 if (plan.four) return false;
-                nextMoves = RaisedMoves(cells, plan.gains, plan.fours, raised | column);
+                nextMoves = RaisedMoves(cellSteps, plan.gains, plan.fours, raised | column);
                 evaluation = plan.evaluation;
                 return true;
             }
