@@ -265,9 +265,8 @@ struct StonePlan {
 
     // Plans the stone `cell` (in `column`) on top of the player's stones
     // `own`, whose weight term is `ownWeight`, for the cells at three
-    // heights `cells`.
-    // Kept out of line: building a plan is the rarer path, and inlined into
-    // the search loops it crowds their registers.
+    // heights `cells`. Kept out of line: building a plan is the rarer path,
+    // and inlined into the search loops it crowds their registers.
     [[gnu::noinline]] void Place(std::uint64_t own, std::uint64_t cell, int column, int ownWeight,
                                  const std::uint64_t (&cells)[3]) {
         const PlacedStone placed(own, cell);
