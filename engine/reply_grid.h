@@ -51,6 +51,18 @@ constexpr std::uint64_t AnyFlags(std::uint64_t grid) {
     return ((grid + 0x7F * kByteOnes) & (0x80 * kByteOnes)) >> 1;
 }
 
+// For the vector grids, which keep one child per eight-byte lane: the
+// shuffle control that copies byte c of a lane into all eight of its bytes,
+// and the byte of the child's own column (none for the eighth lane).
+constexpr long long CopyOfByte(int c) {
+    const std::uint64_t index = 0x0101'0101'0101'0101ull * static_cast<unsigned>(c);
+    return static_cast<long long>(index);
+}
+
+constexpr long long OwnColumn(int c) {
+    return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
+}
+
 // What a node two plies from the end knows of the replies, per column byte:
 // the cells a reply may take (0 for a full column), the cells where it would
 // complete four, and what each reply and each child's own stone gain their
@@ -124,7 +136,7 @@ class Grid {
             // Children 2k and 2k + 1: their own column raised, and their
             // own stone's gain copied into all eight bytes.
             const __m128i ownColumns = _mm_set_epi64x(OwnColumn(2 * k + 1), OwnColumn(2 * k));
-            const __m128i copy = _mm_set_epi64x(ByteIndex(2 * k + 1), ByteIndex(2 * k));
+            const __m128i copy = _mm_set_epi64x(CopyOfByte(2 * k + 1), CopyOfByte(2 * k));
             const __m128i gains = _mm_xor_si128(low, _mm_and_si128(change, ownColumns));
             lanes_[k] = _mm_sub_epi8(gains, _mm_shuffle_epi8(own, copy));
         }
@@ -148,22 +160,9 @@ class Grid {
     }
 
   private:
-    static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
-
     // Bit 6 of every non-zero byte of a word of cells (bits 0..5).
     static constexpr std::uint64_t Flags(std::uint64_t cells) {
         return (cells + 0x3F3F'3F3F'3F3F'3F3Full) & 0x4040'4040'4040'4040ull;
-    }
-
-    // A shuffle control that copies byte c into all eight bytes.
-    static constexpr long long ByteIndex(int c) {
-        const std::uint64_t index = kAllBytes * static_cast<unsigned>(c);
-        return static_cast<long long>(index);
-    }
-
-    // The byte of column c in a word, or none for the eighth lane.
-    static constexpr long long OwnColumn(int c) {
-        return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
     }
 
     std::uint64_t open_, fours_;
@@ -200,8 +199,8 @@ class WideGrid {
             const int c = 4 * k;
             const __m256i ownColumns = _mm256_set_epi64x(OwnColumn(c + 3), OwnColumn(c + 2),
                                                          OwnColumn(c + 1), OwnColumn(c));
-            const __m256i copy = _mm256_set_epi64x(ByteIndex(c + 3), ByteIndex(c + 2),
-                                                   ByteIndex(c + 1), ByteIndex(c));
+            const __m256i copy = _mm256_set_epi64x(CopyOfByte(c + 3), CopyOfByte(c + 2),
+                                                   CopyOfByte(c + 1), CopyOfByte(c));
             const __m256i cells =
                 _mm256_xor_si256(lowCells, _mm256_and_si256(cellChange, ownColumns));
             const __m256i gains =
@@ -233,19 +232,8 @@ class WideGrid {
     }
 
   private:
-    static constexpr std::uint64_t kAllBytes = 0x0101'0101'0101'0101ull;
-
     [[gnu::target("avx2")]] static __m256i Splat(std::uint64_t word) {
         return _mm256_set1_epi64x(static_cast<long long>(word));
-    }
-
-    static constexpr long long ByteIndex(int c) {
-        const std::uint64_t index = kAllBytes * static_cast<unsigned>(c);
-        return static_cast<long long>(index);
-    }
-
-    static constexpr long long OwnColumn(int c) {
-        return c < 7 ? static_cast<long long>(0xFFull << (8 * c)) : 0;
     }
 
     std::uint64_t open_;

@@ -67,7 +67,7 @@ int TreeValue(const TPosition& position, int alpha, int beta, int depth, int ply
 
 // The root: every column in order, each searched below by `Tree`.
 template <typename Tree>
-SearchResult TreeSearch(const TPosition& position, int level) {
+SearchResult TreeRoot(const TPosition& position, int level) {
     Tree tree;
     int best = -InfiniteScore;
     int bestColumn = -1;
@@ -88,6 +88,14 @@ SearchResult TreeSearch(const TPosition& position, int level) {
     if (bestColumn < 0) return {-1, 0, 0};
     // The chosen stone is dropped once more on the real board.
     return {bestColumn, best, tree.moves + 1};
+}
+
+// TreeRoot, with the stones counted also left in `moves`.
+template <typename Tree>
+SearchResult TreeSearch(const TPosition& position, int level, std::int32_t& moves) {
+    const SearchResult result = TreeRoot<Tree>(position, level);
+    moves = result.moves;
+    return result;
 }
 
 }  // namespace
@@ -120,18 +128,10 @@ SearchResult Searcher::Search(const TPosition& position, int level) {
         moves_ = 1;
         return {FirstMoveColumn(level, random_()), 0, moves_};
     }
-    SearchResult result;
 #if defined(FOURFALL_WIDE_TREE)
-    if (Wide()) {
-        result = TreeSearch<wide::Tree>(position, level);
-    } else {
-        result = TreeSearch<baseline::Tree>(position, level);
-    }
-#else
-    result = TreeSearch<baseline::Tree>(position, level);
+    if (Wide()) return TreeSearch<wide::Tree>(position, level, moves_);
 #endif
-    moves_ = result.moves;
-    return result;
+    return TreeSearch<baseline::Tree>(position, level, moves_);
 }
 
 int SearchRoot(TPosition& position, int level) {
