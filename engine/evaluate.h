@@ -13,12 +13,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "engine/byte_lanes.h"
 #include "engine/position.h"
-
-static_assert(std::endian::native == std::endian::little,
-              "the column masks are read as one little-endian word");
 
 constexpr int WinScore = 30000;
 constexpr int InfiniteScore = 32000;
@@ -37,9 +34,7 @@ inline constexpr EvaluationWeights kEvaluation = {{1, 2, 3, 4, 3, 2, 1}, 4, 8, 1
 
 namespace board_bits {
 
-constexpr std::uint64_t kSevenColumns = 0x00FF'FFFF'FFFF'FFFFull;
-constexpr std::uint64_t kLowSixBits = 0x3F3F'3F3F'3F3F'3F3Full;
-constexpr std::uint64_t kBitSix = 0x4040'4040'4040'4040ull;
+using byte_lanes::kSevenColumns;
 
 constexpr int MaxColumnWeight() {
     int most = 0;
@@ -83,16 +78,12 @@ static_assert(MaxEvaluation() < WinScore - 2 * kCells, "an evaluation never look
 // One player's seven masks as one word. The eight-byte read stays inside the
 // record: Stones[1] is followed by NextBit.
 inline std::uint64_t PlayerBits(const TPosition& position, int player) {
-    std::uint64_t word;
-    std::memcpy(&word, position.Stones[player], sizeof word);
-    return word & kSevenColumns;
+    return byte_lanes::LoadBytes(position.Stones[player]) & kSevenColumns;
 }
 
-// Number of bytes of `word` that are not zero; every byte holds at most
-// bits 0..5, so adding 0x3F sets bit 6 exactly in the non-zero bytes.
-inline int NonZeroBytes(std::uint64_t word) {
-    return std::popcount((word + kLowSixBits) & kBitSix);
-}
+// Number of bytes of `word` that are not zero (every byte holds at most
+// bits 0..5).
+inline int NonZeroBytes(std::uint64_t word) { return std::popcount(byte_lanes::ByteFlags(word)); }
 
 // Every three in a line, each direction in its own word: a bit is set at the
 // lowest cell of a three (vertical: its bottom; the others: its cell in the
@@ -131,7 +122,7 @@ inline int ThreesScore(const Threes& t) {
     const int horizontal = kEvaluation.horizontalThree * NonZeroBytes(t.horizontal);
     if constexpr (kEvaluation.risingThree == kEvaluation.fallingThree) {
         const std::uint64_t diagonalWindows =
-            ((t.rising + kLowSixBits) & kBitSix) | (((t.falling + kLowSixBits) & kBitSix) >> 1);
+            byte_lanes::ByteFlags(t.rising) | (byte_lanes::ByteFlags(t.falling) >> 1);
         return vertical + horizontal + kEvaluation.risingThree * std::popcount(diagonalWindows);
     } else {
         return vertical + horizontal + kEvaluation.risingThree * NonZeroBytes(t.rising) +

@@ -13,13 +13,17 @@
 
 #include <cstdint>
 
-#if defined(__x86_64__)
+#include "engine/byte_lanes.h"
+#include "engine/engine_isa.h"
+
+#if defined(FOURFALL_X86_KERNELS)
 #include <immintrin.h>
 #endif
 
 namespace reply_grid {
 
-constexpr std::uint64_t kByteOnes = 0x0001'0101'0101'0101ull;
+using byte_lanes::kByteHighBits;
+using byte_lanes::kByteOnes;
 constexpr std::uint64_t kDiagonal = 0x0040'2010'0804'0201ull;  // bit c of byte c
 
 // Bit j for every byte j of `flags` that has bit 6 set: the set of columns
@@ -41,14 +45,19 @@ constexpr std::uint64_t Spread(std::uint64_t lowFlags, std::uint64_t raisedFlags
 // Per child byte, the replies up to and including its first one in `grid`,
 // or all seven when it has none.
 constexpr std::uint64_t UpToFirst(std::uint64_t grid) {
-    constexpr std::uint64_t kHigh = 0x0080'8080'8080'8080ull;
     // Setting bit 7 keeps the subtraction inside each byte.
-    return (grid ^ ((grid | kHigh) - kByteOnes)) & ~kHigh & (kByteOnes * 0xFF);
+    return (grid ^ ((grid | kByteHighBits) - kByteOnes)) & ~kByteHighBits & (kByteOnes * 0xFF);
 }
 
 // Bit 6 of every byte of `grid` that holds any reply.
 constexpr std::uint64_t AnyFlags(std::uint64_t grid) {
-    return ((grid + 0x7F * kByteOnes) & (0x80 * kByteOnes)) >> 1;
+    return ((grid + 0x7F * kByteOnes) & kByteHighBits) >> 1;
+}
+
+// The grid of the cells that are open, from the cells themselves (bits
+// 0..5 of each column byte).
+constexpr std::uint64_t SpreadCells(std::uint64_t lowCells, std::uint64_t raisedCells) {
+    return Spread(byte_lanes::ByteFlags(lowCells), byte_lanes::ByteFlags(raisedCells));
 }
 
 // For the vector grids, which keep one child per eight-byte lane: the
@@ -84,8 +93,11 @@ struct ReplyRows {
 // `need`. Both may hold stray bits outside the seven children's bytes,
 // which callers mask.
 //
-// ScalarGrid is the plain statement of it, for any processor; Grid works on
-// 16 bytes at a time where the processor can, and WideGrid on 32.
+// ScalarGrid is the plain statement of it, kept as the reference the others
+// are tested against. SwarGrid is the fast one for every processor, in
+// plain 64-bit words; on x86-64, SseGrid works on 16 bytes at a time and
+// WideGrid on 32, each compiled for its instruction set whatever the
+// build's baseline, so only code that has checked the processor may use it.
 class ScalarGrid {
   public:
     explicit ScalarGrid(const ReplyRows& rows) {
@@ -121,13 +133,62 @@ class ScalarGrid {
     std::int8_t margin_[64];  // child c's reply j at 8c + j
 };
 
-#if defined(__SSSE3__)
-class Grid {
+// One word per reply column j: byte c holds child c's margin for reply j
+// plus 128 (1..255), so that one subtraction per word compares all
+// children with a need and the result lands in bit 7 of each child's byte,
+// a shift away from bit j of the grid.
+class SwarGrid {
   public:
-    explicit Grid(const ReplyRows& rows)
-        : open_(Spread(Flags(rows.lowCells), Flags(rows.raisedCells))),
-          fours_(Spread(Flags(rows.lowCells & rows.fourCells),
-                        Flags(rows.raisedCells & rows.fourCells))) {
+    explicit SwarGrid(const ReplyRows& rows)
+        : open_(SpreadCells(rows.lowCells, rows.raisedCells)),
+          fours_(SpreadCells(rows.lowCells & rows.fourCells, rows.raisedCells & rows.fourCells)) {
+        const std::uint64_t change = rows.lowGain ^ rows.raisedGain;
+        for (int j = 0; j < 7; ++j) {
+            // Every child replies into the lowest cell of column j, except
+            // the child in column j itself, which replies one higher.
+            const std::uint64_t gains =
+                static_cast<std::uint64_t>(byte_lanes::ByteAt(rows.lowGain, j)) * kByteOnes ^
+                (change & byte_lanes::ColumnByte(j));
+            // Gains and own gains lie below 128, so no byte borrows.
+            const std::uint64_t biased = (gains | kByteHighBits) - rows.ownGain;
+            raised_[j] = biased | kByteHighBits;
+            high_[j] = biased & kByteHighBits;
+        }
+    }
+
+    std::uint64_t Open() const { return open_; }
+
+    std::uint64_t Decided(int need) const {
+        std::uint64_t grid = 0;
+        if (need >= 0) {
+            // margin >= need: bit 7 of the biased margin set, and its low
+            // seven bits at least need (none are at least 128).
+            const std::uint64_t low =
+                static_cast<std::uint64_t>(need < 128 ? need : 128) * kByteOnes;
+            for (int j = 0; j < 7; ++j) grid |= ((raised_[j] - low) & high_[j]) >> (7 - j);
+        } else {
+            // margin >= need: bit 7 set, or the low seven bits at least
+            // need + 128 (all are when need is -128 or less).
+            const std::uint64_t low =
+                static_cast<std::uint64_t>(need > -128 ? need + 128 : 0) * kByteOnes;
+            for (int j = 0; j < 7; ++j)
+                grid |= (((raised_[j] - low) | high_[j]) & kByteHighBits) >> (7 - j);
+        }
+        return (grid & open_) | fours_;
+    }
+
+  private:
+    std::uint64_t open_, fours_;
+    std::uint64_t raised_[7];  // the biased margins with bit 7 set
+    std::uint64_t high_[7];    // bit 7 of the biased margins alone
+};
+
+#if defined(FOURFALL_X86_KERNELS)
+class SseGrid {
+  public:
+    [[gnu::target("ssse3")]] explicit SseGrid(const ReplyRows& rows)
+        : open_(SpreadCells(rows.lowCells, rows.raisedCells)),
+          fours_(SpreadCells(rows.lowCells & rows.fourCells, rows.raisedCells & rows.fourCells)) {
         const __m128i low = _mm_set1_epi64x(static_cast<long long>(rows.lowGain));
         const __m128i change =
             _mm_set1_epi64x(static_cast<long long>(rows.lowGain ^ rows.raisedGain));
@@ -144,7 +205,7 @@ class Grid {
 
     std::uint64_t Open() const { return open_; }
 
-    std::uint64_t Decided(int need) const {
+    [[gnu::target("ssse3")]] std::uint64_t Decided(int need) const {
         // margin >= need is margin > need - 1, and every margin lies in
         // -127..127, so clamping that to a byte changes no answer.
         int below = need - 1;
@@ -160,27 +221,14 @@ class Grid {
     }
 
   private:
-    // Bit 6 of every non-zero byte of a word of cells (bits 0..5).
-    static constexpr std::uint64_t Flags(std::uint64_t cells) {
-        return (cells + 0x3F3F'3F3F'3F3F'3F3Full) & 0x4040'4040'4040'4040ull;
-    }
-
     std::uint64_t open_, fours_;
     __m128i lanes_[4];  // children 2k and 2k + 1, eight bytes each
 };
-#else
-using Grid = ScalarGrid;
-#endif
 
-#if defined(__x86_64__)
-// The grid in two 32-byte registers, for processors with AVX2. Its members
-// are compiled for AVX2 whatever the build's baseline, so only code that
-// has checked the processor may use it.
-//
-// Here the margins themselves carry what else decides: a full column's
-// reply gets -128, which no need reaches, and a reply that completes four
-// gets 127, which every need reaches once it is held below 127. Real
-// margins lie well inside, so Decided is one compare per register.
+// The grid in two 32-byte registers, for processors with AVX2. Here the margins themselves carry
+// what else decides: a full column's reply gets -128, which no need reaches, and a reply that
+// completes four gets 127, which every need reaches once it is held below 127. Real margins lie
+// well inside, so Decided is one compare per register.
 class WideGrid {
   public:
     [[gnu::target("avx2")]] explicit WideGrid(const ReplyRows& rows) {

@@ -1,3 +1,13 @@
+// The search's word vectors pass through small helpers (byte_lanes.h,
+// four_cells.h) that are inlined into each copy of the search. GCC notes
+// that such a helper, compiled outside the x86-64-v3 copy's instruction set
+// (or on a 32-bit processor), would pass its vector differently from a
+// caller of that copy; none is ever called out of line from another file,
+// so no vector crosses an interface and the note does not apply.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "engine/search.h"
 
 #include <bit>
@@ -7,40 +17,57 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/reply_grid.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/byte_lanes.h"
+#include "engine/engine_isa.h"
+#include "engine/four_cells.h"
+#include "engine/search_lanes.h"
 
 RandomSource FirstMoveRandom = &std::rand;
 
+// The tree for every processor, in plain C++.
 namespace {
-
-// The tree for every processor the program runs on.
-namespace baseline {
-constexpr bool kQuadGains = false;
-using LaneGrid = reply_grid::Grid;
+namespace portable {
 #include "engine/search_tree.h"
-}  // namespace baseline
-
+using Kernel = Tree<PortableLanes>;
+}  // namespace portable
 }  // namespace
 
-// The same tree compiled for x86-64-v3, whose AVX2 holds four words in a
-// register. Only GCC reads the pragma; other compilers (clang-tidy among
-// them) see the baseline tree alone.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define FOURFALL_WIDE_TREE 1
+// The same tree compiled for x86-64-v2 and for x86-64-v3, whatever the
+// build's baseline. Each copy lives in its own namespace, so nothing of one
+// is shared with another or with the rest of the program, and only a
+// processor that has been checked runs it.
+#if defined(FOURFALL_X86_KERNELS)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("arch=x86-64-v2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("arch=x86-64-v2")
+#endif
+namespace {
+namespace x86_64_v2 {
+#include "engine/search_tree.h"  // NOLINT(readability-duplicate-include)
+using Kernel = Tree<SseLanes>;
+}  // namespace x86_64_v2
+}  // namespace
+#if defined(__clang__)
+#pragma clang attribute pop
+#pragma clang attribute push(__attribute__((target("arch=x86-64-v3"))), apply_to = function)
+#else
+#pragma GCC pop_options
 #pragma GCC push_options
 #pragma GCC target("arch=x86-64-v3")
+#endif
 namespace {
-namespace wide {
-constexpr bool kQuadGains = true;
-using LaneGrid = reply_grid::WideGrid;
-#include "engine/search_tree.h"
-}  // namespace wide
+namespace x86_64_v3 {
+#include "engine/search_tree.h"  // NOLINT(readability-duplicate-include)
+using Kernel = Tree<AvxLanes>;
+}  // namespace x86_64_v3
 }  // namespace
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 namespace {
@@ -100,24 +127,97 @@ SearchResult TreeSearch(const TPosition& position, int level, std::int32_t& move
 
 }  // namespace
 
-bool WideSearchAvailable() {
-#if defined(FOURFALL_WIDE_TREE)
-    return __builtin_cpu_supports("x86-64-v3") != 0;
-#else
-    return false;
-#endif
+namespace {
+
+// One compiled copy of the search: the node search and the root.
+struct KernelEntry {
+    int (*value)(const TPosition&, int, int, int, int, std::int32_t&);
+    SearchResult (*search)(const TPosition&, int, std::int32_t&);
+};
+
+template <typename Tree>
+constexpr KernelEntry EntryOf() {
+    return {&TreeValue<Tree>, &TreeSearch<Tree>};
 }
 
-bool Searcher::Wide() const { return kernel_ == SearchKernel::Fastest && WideSearchAvailable(); }
+// Asks the processor once which copies it runs.
+SearchKernel DetectFastest() {
+#if defined(FOURFALL_X86_KERNELS)
+    __builtin_cpu_init();
+#if defined(__clang__)
+    const bool v2 = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("sse4.2") &&
+                    __builtin_cpu_supports("ssse3");
+    const bool v3 = v2 && __builtin_cpu_supports("avx") && __builtin_cpu_supports("avx2") &&
+                    __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                    __builtin_cpu_supports("fma");
+#else
+    const bool v2 = __builtin_cpu_supports("x86-64-v2");
+    const bool v3 = __builtin_cpu_supports("x86-64-v3");
+#endif
+    if (v3) return SearchKernel::X86_64_V3;
+    if (v2) return SearchKernel::X86_64_V2;
+#endif
+    return SearchKernel::Portable;
+}
+
+const KernelEntry& EntryFor(SearchKernel kernel) {
+    static constexpr KernelEntry kPortable = EntryOf<portable::Kernel>();
+#if defined(FOURFALL_X86_KERNELS)
+    static constexpr KernelEntry kV2 = EntryOf<x86_64_v2::Kernel>();
+    static constexpr KernelEntry kV3 = EntryOf<x86_64_v3::Kernel>();
+#endif
+    if (kernel == SearchKernel::Fastest) kernel = FastestSearchKernel();
+    assert(SearchKernelAvailable(kernel));
+    switch (kernel) {
+#if defined(FOURFALL_X86_KERNELS)
+        case SearchKernel::X86_64_V2:
+            return kV2;
+        case SearchKernel::X86_64_V3:
+            return kV3;
+#endif
+        default:
+            return kPortable;
+    }
+}
+
+}  // namespace
+
+SearchKernel FastestSearchKernel() {
+    static const SearchKernel fastest = DetectFastest();
+    return fastest;
+}
+
+bool SearchKernelAvailable(SearchKernel kernel) {
+    switch (kernel) {
+        case SearchKernel::Fastest:
+        case SearchKernel::Portable:
+            return true;
+        case SearchKernel::X86_64_V2:
+            return FastestSearchKernel() == SearchKernel::X86_64_V2 ||
+                   FastestSearchKernel() == SearchKernel::X86_64_V3;
+        case SearchKernel::X86_64_V3:
+            return FastestSearchKernel() == SearchKernel::X86_64_V3;
+    }
+    return false;
+}
+
+const char* SearchKernelName(SearchKernel kernel) {
+    if (kernel == SearchKernel::Fastest) kernel = FastestSearchKernel();
+    switch (kernel) {
+        case SearchKernel::X86_64_V2:
+            return "x86-64-v2";
+        case SearchKernel::X86_64_V3:
+            return "x86-64-v3";
+        default:
+            return "portable";
+    }
+}
 
 int Searcher::Negamax(const TPosition& position, int alpha, int beta, int depth, int ply) {
     assert(IsValidPosition(position));
     assert(alpha < beta);
     assert(depth >= 1 && depth <= kCells && ply >= 1 && ply <= kCells);
-#if defined(FOURFALL_WIDE_TREE)
-    if (Wide()) return TreeValue<wide::Tree>(position, alpha, beta, depth, ply, moves_);
-#endif
-    return TreeValue<baseline::Tree>(position, alpha, beta, depth, ply, moves_);
+    return EntryFor(kernel_).value(position, alpha, beta, depth, ply, moves_);
 }
 
 SearchResult Searcher::Search(const TPosition& position, int level) {
@@ -128,10 +228,7 @@ SearchResult Searcher::Search(const TPosition& position, int level) {
         moves_ = 1;
         return {FirstMoveColumn(level, random_()), 0, moves_};
     }
-#if defined(FOURFALL_WIDE_TREE)
-    if (Wide()) return TreeSearch<wide::Tree>(position, level, moves_);
-#endif
-    return TreeSearch<baseline::Tree>(position, level, moves_);
+    return EntryFor(kernel_).search(position, level, moves_);
 }
 
 int SearchRoot(TPosition& position, int level) {

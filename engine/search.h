@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/engine_isa.h"
 #include "engine/evaluate.h"
 #include "engine/position.h"
 
@@ -60,15 +61,9 @@ struct SearchResult {
 // score - ply for a positive score, score + ply otherwise.
 constexpr int MateAdjust(int score, int ply) { return score > 0 ? score - ply : score + ply; }
 
-// The search is compiled twice: for every x86-64 processor, and for those
-// of x86-64-v3 (AVX2), which it runs faster. Both give the same answers and
-// counts. A searcher uses the fastest its processor can run, unless asked
-// for the baseline (tests compare the two).
-enum class SearchKernel { Fastest, Baseline };
-
-// True when this build has the x86-64-v3 search and the processor runs it.
-bool WideSearchAvailable();
-
+// A searcher uses the fastest copy of the search its processor runs (see
+// engine_isa.h), unless asked for another one that the processor runs;
+// every copy gives the same answers and counts.
 class Searcher {
   public:
     explicit Searcher(RandomDraw random, SearchKernel kernel = SearchKernel::Fastest)
@@ -94,8 +89,6 @@ class Searcher {
     std::int32_t Moves() const { return moves_; }
 
   private:
-    bool Wide() const;
-
     RandomDraw random_;
     SearchKernel kernel_;
     std::int32_t moves_ = 0;

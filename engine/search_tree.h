@@ -1,14 +1,11 @@
-// The search below the root, included twice by search.cpp: once for every
-// x86-64 processor the program runs on, and once compiled for those with
-// AVX2 (x86-64-v3), which weighs more of a node's moves per instruction.
-// Each copy lives in its own namespace, and the includer defines before it:
-//
-//   kQuadGains     whether a stone plan works out its gains at all three
-//                  heights in one four-word vector (else in a pair and one)
-//   LaneGrid       the reply_grid class for this processor
+// The search below the root, included by search.cpp once per instruction
+// set it is compiled for, each time inside a namespace of its own and with
+// the compiler set for that instruction set, so that every copy's code is
+// its own. What differs between the copies comes in as the template
+// parameter `Lanes` of StonePlan and Tree (see search_lanes.h).
 //
 // Everything this file uses is included by search.cpp before it; it has no
-// include guard because it is meant to be read twice.
+// include guard because it is meant to be read more than once.
 
 using board_bits::FindThrees;
 using board_bits::HasFourFromThrees;
@@ -23,15 +20,16 @@ using board_bits::WeightScore;
 // then one OR, and passing the turn swaps the two stone words; nothing is
 // copied back because nothing is changed in place.
 constexpr std::uint64_t kFullBits = 0x0040'4040'4040'4040ull;
-constexpr std::uint64_t kByteOnes = 0x0001'0101'0101'0101ull;
-constexpr std::uint64_t kByteHighBits = 0x0080'8080'8080'8080ull;
+using byte_lanes::ByteAt;
+using byte_lanes::ByteFlags;
+using byte_lanes::ColumnByte;
+using byte_lanes::kByteHighBits;
+using byte_lanes::kByteOnes;
 
-constexpr std::uint64_t ColumnByte(int c) { return 0xFFull << (8 * c); }
-
+// The eight-byte read stays inside the record: NextBit is followed by
+// MoveCount, which the mask drops.
 inline std::uint64_t NextBits(const TPosition& position) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, position.NextBit, kColumns);
-    return word;
+    return byte_lanes::LoadBytes(position.NextBit) & byte_lanes::kSevenColumns;
 }
 
 // Two words side by side in one vector register; the operators work on
@@ -39,13 +37,6 @@ inline std::uint64_t NextBits(const TPosition& position) {
 using WordPair = std::uint64_t __attribute__((vector_size(16)));
 // Four words, for the gains of a stone's cells at three heights at once.
 using WordQuad = std::uint64_t __attribute__((vector_size(32)));
-
-// Non-zero bytes of `word` (whose bytes hold bits 0..5 only) as bit 6 of
-// each byte.
-template <typename Word>
-constexpr Word ByteFlags(Word word) {
-    return (word + board_bits::kLowSixBits) & board_bits::kBitSix;
-}
 
 // `factor` times `word` by shifts and adds, for words whose bytes stay
 // below 256 after the product, so no byte carries into the next.
@@ -55,10 +46,6 @@ constexpr Word Times(Word word) {
     for (int b = 0; (factor >> b) != 0; ++b)
         if ((factor >> b) & 1) product += word << b;
     return product;
-}
-
-constexpr int ByteAt(std::uint64_t word, int c) {
-    return static_cast<int>((word >> (8 * c)) & 0xFF);
 }
 
 // The most one stone can add to its player's evaluation: its weight, the
@@ -96,7 +83,7 @@ struct GainPlan {
     Word vertical;
     Word first[3], middle[3], last[3];
     // Cells that would complete four.
-    Word fours;
+    std::uint64_t fours;
     // The player's own evaluation before the move.
     int evaluation;
 
@@ -107,15 +94,14 @@ struct GainPlan {
         const Word held3[3] = {Splat(threes.horizontal), Splat(threes.rising),
                                Splat(threes.falling)};
         vertical = (s << 1) & (s << 2);
-        fours = vertical & (s << 3);
+        fours = four_cells::FourCompletingCells<8>(stones);
         for (int d = 0; d < 3; ++d) {
             const int k = kStep[d];
-            const Word after1 = s >> k, after2 = s >> (2 * k), after3 = s >> (3 * k);
-            const Word before1 = s << k, before2 = s << (2 * k), before3 = s << (3 * k);
+            const Word after1 = s >> k, after2 = s >> (2 * k);
+            const Word before1 = s << k, before2 = s << (2 * k);
             first[d] = after1 & after2;
             middle[d] = before1 & after1;
             last[d] = before1 & before2;
-            fours |= (first[d] & after3) | (middle[d] & (after2 | before2)) | (before3 & last[d]);
             // The windows holding a three, as whole bytes at their first
             // column (a flag 0x40 less itself shifted down is 0x3F), moved
             // to the middle and last column of the window.
@@ -201,10 +187,10 @@ struct RaisedMoves {
 
     RaisedMoves() = default;
     RaisedMoves(const GainPlan<WordPair>& plan, std::uint64_t next) {
-        const std::uint64_t lowCells = next & board_bits::kLowSixBits;
-        const std::uint64_t raisedCells = (next << 1) & board_bits::kLowSixBits;
+        const std::uint64_t lowCells = next & byte_lanes::kLowSixBits;
+        const std::uint64_t raisedCells = (next << 1) & byte_lanes::kLowSixBits;
         const WordPair gains = plan.Gain(WordPair{lowCells, raisedCells});
-        fours = plan.fours[0];
+        fours = plan.fours;
         low = {lowCells, fours & lowCells, gains[0]};
         raisedChange = {lowCells ^ raisedCells, 0, gains[0] ^ gains[1]};
     }
@@ -230,7 +216,7 @@ struct RaisedMoves {
 // Per column byte, the lowest empty cells of `next` and the cells one and
 // two above them (0 where that is above the top row).
 inline void CellsAtThreeHeights(std::uint64_t next, std::uint64_t (&cells)[3]) {
-    cells[0] = next & board_bits::kLowSixBits;
+    cells[0] = next & byte_lanes::kLowSixBits;
     cells[1] = (next & (0x1F * kByteOnes)) << 1;
     cells[2] = (next & (0x0F * kByteOnes)) << 2;
 }
@@ -257,6 +243,7 @@ struct PlacedStone {
 // cells at three heights above the empty cells of `base`: the moves in
 // between only raise columns, and the last ply mixes in the heights it
 // needs. Siblings three plies from the end share one of these per column.
+template <typename Lanes>
 struct StonePlan {
     bool four;            // the new stone completes four; nothing else is set then
     int evaluation;       // the player's evaluation with the new stone
@@ -273,40 +260,25 @@ struct StonePlan {
         four = placed.four;
         if (four) return;
         evaluation = placed.Evaluation(ownWeight, column);
-        if constexpr (kQuadGains) {
+        if constexpr (Lanes::kQuadGains) {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
-            fours = plan.fours[0];
+            fours = plan.fours;
             const WordQuad all = plan.Gain(WordQuad{cells[0], cells[1], cells[2], 0});
             gains = ThreeHeights({all[0], all[1], all[2]});
         } else {
             const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
-            fours = plan.fours[0];
+            fours = plan.fours;
             const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
             gains = ThreeHeights({low[0], low[1], plan.Gain(WordPair{cells[2], cells[2]})[0]});
         }
     }
 };
 
-// The largest byte of `word`, whose bytes all lie below 128.
-inline int LargestByte(std::uint64_t word) {
-#if defined(__SSE2__)
-    __m128i v = _mm_cvtsi64_si128(static_cast<long long>(word));
-    v = _mm_max_epu8(v, _mm_srli_si128(v, 4));
-    v = _mm_max_epu8(v, _mm_srli_si128(v, 2));
-    v = _mm_max_epu8(v, _mm_srli_si128(v, 1));
-    return _mm_cvtsi128_si32(v) & 0xFF;
-#else
-    int largest = 0;
-    for (int c = 0; c < kColumns; ++c)
-        largest = ByteAt(word, c) > largest ? ByteAt(word, c) : largest;
-    return largest;
-#endif
-}
-
 // The stones dropped in one search, and the nodes below the root. Each node
 // returns as Searcher::Negamax promises; the stone words are those of the
 // side to move (`own`) and of the other side (`other`), with `next` packed
 // like them.
+template <typename Lanes>
 struct Tree {
     std::int32_t moves = 0;
 
@@ -352,7 +324,7 @@ struct Tree {
         const std::uint64_t open = ByteFlags(planned.cells);
         if (open == 0) return 0;
         counted += std::popcount(open);
-        const int best = base + LargestByte(planned.gain & ((open >> 6) * 0xFF));
+        const int best = base + Lanes::LargestByte(planned.gain & ((open >> 6) * 0xFF));
         return best > alpha ? best : alpha;
     }
 
@@ -399,8 +371,9 @@ struct Tree {
             }
         } else {
             const std::uint64_t raisedCells = replies.low.cells ^ replies.raisedChange.cells;
-            const LaneGrid grid({replies.low.cells, raisedCells, replies.fours, replies.low.gain,
-                                 replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain});
+            const typename Lanes::Grid grid(
+                {replies.low.cells, raisedCells, replies.fours, replies.low.gain,
+                 replies.low.gain ^ replies.raisedChange.gain, ownMoves.gain});
             const std::uint64_t replyOpen = grid.Open();
             // A four for the other side scores below every alpha but the
             // lowest: while alpha lies below it, that reply would raise
@@ -451,7 +424,7 @@ struct Tree {
         unsigned ready = 0;
         std::uint64_t cells[3];
         ThreeHeights cellSteps;
-        StonePlan plans[kColumns];
+        StonePlan<Lanes> plans[kColumns];
 
         SharedStonePlans(std::uint64_t ownStones, std::uint64_t next, int weight)
             : own(ownStones), base(next), ownWeight(weight) {
@@ -459,7 +432,7 @@ struct Tree {
             cellSteps = ThreeHeights(cells);
         }
 
-        const StonePlan& For(int column) {
+        const StonePlan<Lanes>& For(int column) {
             if (!(ready & (1u << column))) {
                 plans[column].Place(own, base & ColumnByte(column), column, ownWeight, cells);
                 ready |= 1u << column;
@@ -476,7 +449,7 @@ struct Tree {
                                          std::uint64_t next, RaisedMoves& nextMoves,
                                          int& evaluation) {
             if (column != raised) {
-                const StonePlan& plan = For(c);
+                const StonePlan<Lanes>& plan = For(c);
                 if (plan.four) return false;
                 nextMoves = RaisedMoves(cellSteps, plan.gains, plan.fours, raised | column);
                 evaluation = plan.evaluation;
@@ -606,14 +579,14 @@ struct Tree {
         const std::uint64_t next = NextBits(position);
         if (depth <= 1) {
             const GainPlan<std::uint64_t> plan(own);
-            const std::uint64_t cells = next & board_bits::kLowSixBits;
+            const std::uint64_t cells = next & byte_lanes::kLowSixBits;
             return Leaf({cells, plan.fours & cells, plan.Gain(cells)},
                         plan.evaluation - board_bits::EvaluateBits(other), alpha,
                         alpha + 1 > beta ? alpha + 1 : beta, ply, moves);
         }
         if (depth == 2) {
             const GainPlan<std::uint64_t> plan(own);
-            const std::uint64_t cells = next & board_bits::kLowSixBits;
+            const std::uint64_t cells = next & byte_lanes::kLowSixBits;
             const GainPlan<WordPair> otherPlan(other);
             return Frontier({cells, plan.fours & cells, plan.Gain(cells)}, plan.evaluation,
                             RaisedMoves(otherPlan, next), otherPlan.evaluation, alpha, beta, ply,

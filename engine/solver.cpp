@@ -74,7 +74,7 @@ int ScoreToValue(int score, int empty) {
 TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes) {}
 
 void TSolver::Poll() {
-    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) stopped_ = true;
+    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed) != 0) stopped_ = true;
     if (progress_ != nullptr && !stopped_) {
         const TSolveProgress progress{nodes_, ScoreToValue(rootLower_, rootEmpty_),
                                       ScoreToValue(rootUpper_, rootEmpty_)};

@@ -49,6 +49,8 @@ struct TSolveProgress {
 };
 using SolveProgressFn = void (*)(void* context, const TSolveProgress& progress);
 
+static_assert(std::atomic<int>::is_always_lock_free, "the stop flag is set from a signal handler");
+
 class TSolver {
   public:
     static constexpr std::size_t kDefaultTableBytes = std::size_t{256} << 20;
@@ -56,9 +58,10 @@ class TSolver {
     // Allocates the table once; throws std::bad_alloc when that fails.
     explicit TSolver(std::size_t tableBytes = kDefaultTableBytes);
 
-    // The solve stops soon after *stop becomes true (it may be set from a
-    // signal handler) and returns an incomplete result.
-    void SetStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
+    // The solve stops soon after *stop becomes non-zero (it may be set from
+    // a signal handler) and returns an incomplete result. An int, because
+    // that is lock-free on every processor (a bool is not on riscv64).
+    void SetStopFlag(const std::atomic<int>* stop) { stop_ = stop; }
 
     // Called every few milliseconds of a solve, from the solving thread.
     void SetProgress(SolveProgressFn progress, void* context) {
@@ -92,7 +95,7 @@ class TSolver {
     void Poll();
 
     TTranspositionTable table_;
-    const std::atomic<bool>* stop_ = nullptr;
+    const std::atomic<int>* stop_ = nullptr;
     SolveProgressFn progress_ = nullptr;
     void* progressContext_ = nullptr;
     std::uint64_t nodes_ = 0;

@@ -23,6 +23,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/four_cells.h"
 #include "engine/position.h"
 
 namespace solver_bits {
@@ -47,24 +48,11 @@ static_assert(kColumns * kColumnBits <= 64, "the board with its spare row fits o
 static_assert(std::popcount(kBoardCells) == kCells);
 
 // The cells where one more stone of `stones` would complete four, whether
-// empty or not and whether playable now or not. Each direction pairs two
-// shifted copies into the two neighbours on one side and then adds the
-// third stone on either side of the gap.
-// `Word` is one board or a vector of boards, worked on side by side.
+// empty or not and whether playable now or not. `Word` is one board or a
+// vector of boards, worked on side by side.
 template <typename Word>
 constexpr Word FourCompletingCellsOf(Word stones) {
-    // Vertical: a four can only be completed on top of three.
-    Word cells = (stones << 1) & (stones << 2) & (stones << 3);
-    // Horizontal (7), rising diagonal (8) and falling diagonal (6).
-    for (const int step : {kColumnBits, kColumnBits + 1, kColumnBits - 1}) {
-        const Word below = (stones << step) & (stones << (2 * step));
-        cells |= below & (stones << (3 * step));
-        cells |= below & (stones >> step);
-        const Word above = (stones >> step) & (stones >> (2 * step));
-        cells |= above & (stones << step);
-        cells |= above & (stones >> (3 * step));
-    }
-    return cells & kBoardCells;
+    return four_cells::FourCompletingCells<kColumnBits>(stones) & kBoardCells;
 }
 
 constexpr std::uint64_t FourCompletingCells(std::uint64_t stones) {

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -22,7 +23,9 @@ std::size_t MappedBytes(std::size_t tableBytes) {
 void TTranspositionTable::Unmap::operator()(std::uint64_t*) const { munmap(mapping, bytes); }
 
 TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
-    while (bits_ < kKeyBits - 1 && (std::size_t{2} << bits_) * sizeof(std::uint64_t) <= bytes)
+    // In 64 bits: on a 32-bit processor the doubled size would overflow.
+    while (bits_ < kKeyBits - 1 &&
+           (std::uint64_t{2} << bits_) * sizeof(std::uint64_t) <= std::uint64_t{bytes})
         ++bits_;
     // One bit fewer chooses a bucket of two slots, so one more is kept.
     checkBits_ = kKeyBits - bits_ + 1;
@@ -31,6 +34,9 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
     // Anonymous pages start zeroed and are taken from the system only as they
     // are written, so a large table costs memory only where a solve goes.
     const std::size_t tableBytes = Entries() * sizeof(std::uint64_t);
+    // The spare huge pages must fit the address space too.
+    if (tableBytes > std::numeric_limits<std::size_t>::max() - 2 * kHugePage)
+        throw std::bad_alloc();
     const std::size_t mapped = MappedBytes(tableBytes);
     void* mapping =
         mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

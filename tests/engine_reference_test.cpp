@@ -175,14 +175,16 @@ TPosition RandomPosition(std::mt19937& rng, int length) {
     return p;
 }
 
-// The two compiled searches; where the processor lacks x86-64-v3 both are
-// the baseline, and the comparisons still hold.
-constexpr SearchKernel kKernels[] = {SearchKernel::Fastest, SearchKernel::Baseline};
-
-const char* KernelName(SearchKernel kernel) {
-    if (kernel == SearchKernel::Baseline) return "baseline";
-    return WideSearchAvailable() ? "x86-64-v3" : "fastest (baseline here)";
+// Every compiled copy of the search this build has and this processor runs.
+std::vector<SearchKernel> Kernels() {
+    std::vector<SearchKernel> kernels;
+    for (const SearchKernel kernel :
+         {SearchKernel::Portable, SearchKernel::X86_64_V2, SearchKernel::X86_64_V3})
+        if (SearchKernelAvailable(kernel)) kernels.push_back(kernel);
+    return kernels;
 }
+
+const char* KernelName(SearchKernel kernel) { return SearchKernelName(kernel); }
 
 // Debug builds assert alpha < beta at every node.
 #ifdef NDEBUG
@@ -240,7 +242,7 @@ TEST_F(ReferenceTest, SearchAgreesOnRandomPositionsAtLevelsOneToSix) {
             gRandomState = seed;
             ref::Total = 0;
             const int expected = ref::Root(theirs, level, &ScriptedRandom);
-            for (const SearchKernel kernel : kKernels) {
+            for (const SearchKernel kernel : Kernels()) {
                 gRandomState = seed;
                 const SearchResult result = Searcher(&ScriptedRandom, kernel).Search(start, level);
                 TPosition mine = start;
@@ -277,7 +279,7 @@ TEST_F(ReferenceTest, NegamaxAgreesForAnyWindow) {
         ASSERT_EQ(Negamax(mine, alpha, beta, depth, ply), expected) << "position " << i;
         ASSERT_EQ(TotalMoves, ref::Total) << "position " << i;
         ASSERT_TRUE(SameBytes(mine, start)) << "position " << i;
-        for (const SearchKernel kernel : kKernels) {
+        for (const SearchKernel kernel : Kernels()) {
             Searcher searcher(&ScriptedRandom, kernel);
             ASSERT_EQ(searcher.Negamax(start, alpha, beta, depth, ply), expected)
                 << KernelName(kernel) << " position " << i;
@@ -286,10 +288,11 @@ TEST_F(ReferenceTest, NegamaxAgreesForAnyWindow) {
     }
 }
 
-// Deeper than the plain search can go in a test: the baseline search must
-// play exactly as the one this processor runs fastest, at every level up to
-// the strongest, with random first moves from the same draws.
-TEST_F(ReferenceTest, BothCompiledSearchesAgreeUpToLevelTen) {
+// Deeper than the plain search can go in a test: every compiled copy of the
+// search must play exactly as the portable one, at every level up to the
+// strongest, with random first moves from the same draws. Where this
+// processor runs the portable copy alone there is nothing to compare.
+TEST_F(ReferenceTest, EveryCompiledSearchAgreesUpToLevelTen) {
     std::mt19937 rng(77);
     for (int i = 0; i < 240; ++i) {
         const int level = 7 + i % 4;
@@ -297,13 +300,39 @@ TEST_F(ReferenceTest, BothCompiledSearchesAgreeUpToLevelTen) {
         const TPosition start = RandomPosition(rng, 8 + static_cast<int>(rng() % 35));
         const std::uint32_t seed = static_cast<std::uint32_t>(rng());
         gRandomState = seed;
-        const SearchResult fastest =
-            Searcher(&ScriptedRandom, SearchKernel::Fastest).Search(start, level);
-        gRandomState = seed;
-        const SearchResult baseline =
-            Searcher(&ScriptedRandom, SearchKernel::Baseline).Search(start, level);
-        ASSERT_EQ(fastest.column, baseline.column) << "level " << level << " position " << i;
-        ASSERT_EQ(fastest.score, baseline.score) << "level " << level << " position " << i;
-        ASSERT_EQ(fastest.moves, baseline.moves) << "level " << level << " position " << i;
+        const SearchResult portable =
+            Searcher(&ScriptedRandom, SearchKernel::Portable).Search(start, level);
+        for (const SearchKernel kernel : Kernels()) {
+            if (kernel == SearchKernel::Portable) continue;
+            gRandomState = seed;
+            const SearchResult other = Searcher(&ScriptedRandom, kernel).Search(start, level);
+            SCOPED_TRACE(::testing::Message()
+                         << KernelName(kernel) << " level " << level << " position " << i);
+            ASSERT_EQ(other.column, portable.column);
+            ASSERT_EQ(other.score, portable.score);
+            ASSERT_EQ(other.moves, portable.moves);
+        }
     }
+}
+
+// The copy a searcher runs by default is the best this build has for this
+// processor, and a portable build has no other.
+TEST(SearchKernels, FastestIsTheBestCopyThisProcessorRuns) {
+    const SearchKernel fastest = FastestSearchKernel();
+    EXPECT_TRUE(SearchKernelAvailable(fastest));
+    EXPECT_NE(fastest, SearchKernel::Fastest);
+#if defined(FOURFALL_X86_KERNELS)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
+        __builtin_cpu_supports("fma")) {
+        EXPECT_EQ(fastest, SearchKernel::X86_64_V3);
+    } else if (__builtin_cpu_supports("popcnt") && __builtin_cpu_supports("ssse3")) {
+        EXPECT_EQ(fastest, SearchKernel::X86_64_V2);
+    }
+#else
+    EXPECT_EQ(fastest, SearchKernel::Portable);
+    EXPECT_FALSE(SearchKernelAvailable(SearchKernel::X86_64_V2));
+    EXPECT_FALSE(SearchKernelAvailable(SearchKernel::X86_64_V3));
+#endif
+    EXPECT_STREQ(SearchKernelName(SearchKernel::Fastest), SearchKernelName(fastest));
 }

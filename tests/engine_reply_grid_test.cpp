@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/engine_isa.h"
 #include "engine/reply_grid.h"
 
 namespace {
 
 using reply_grid::AnyFlags;
 using reply_grid::ColumnSet;
-using reply_grid::Grid;
 using reply_grid::ReplyRows;
 using reply_grid::ScalarGrid;
 using reply_grid::Spread;
@@ -117,19 +117,29 @@ void ExpectSameAsPlain(std::uint64_t seed, bool anyGain) {
     }
 }
 
-TEST(ReplyGrid, GridAgreesWithThePlainStatement) {
-    ExpectSameAsPlain<Grid>(11, true);
-    ExpectSameAsPlain<Grid>(13, false);
+TEST(ReplyGrid, SwarGridAgreesWithThePlainStatement) {
+    ExpectSameAsPlain<reply_grid::SwarGrid>(11, true);
+    ExpectSameAsPlain<reply_grid::SwarGrid>(13, false);
+}
+
+TEST(ReplyGrid, SseGridAgreesWithThePlainStatement) {
+#if defined(FOURFALL_X86_KERNELS)
+    if (!SearchKernelAvailable(SearchKernel::X86_64_V2)) GTEST_SKIP() << "no x86-64-v2 here";
+    ExpectSameAsPlain<reply_grid::SseGrid>(11, true);
+    ExpectSameAsPlain<reply_grid::SseGrid>(13, false);
+#else
+    GTEST_SKIP() << "this build has no x86-64 copies of the search";
+#endif
 }
 
 TEST(ReplyGrid, WideGridAgreesWithThePlainStatementForTheSearchsGains) {
-#if defined(__x86_64__)
-    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
+#if defined(FOURFALL_X86_KERNELS)
+    if (!SearchKernelAvailable(SearchKernel::X86_64_V3)) GTEST_SKIP() << "no x86-64-v3 here";
     // It reserves the margin 127 for a four, so only the gains the search
     // makes apply.
     ExpectSameAsPlain<reply_grid::WideGrid>(12, false);
 #else
-    GTEST_SKIP() << "the AVX2 grid exists on x86-64 only";
+    GTEST_SKIP() << "this build has no x86-64 copies of the search";
 #endif
 }
 

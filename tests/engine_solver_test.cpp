@@ -252,9 +252,9 @@ TEST(SolverTable, WipingTakesNoMemory) {
 }
 
 TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
-    std::atomic<bool> stop{false};
+    std::atomic<int> stop{0};
     struct Seen {
-        std::atomic<bool>* stop;
+        std::atomic<int>* stop;
         int calls = 0;
         TSolveProgress last{};
     } seen{&stop};
@@ -263,7 +263,7 @@ TEST_F(Solver, StopsWhenAskedAndReportsProgress) {
         [](void* context, const TSolveProgress& progress) {
             auto& s = *static_cast<Seen*>(context);
             s.last = progress;
-            if (++s.calls == 3) s.stop->store(true);
+            if (++s.calls == 3) s.stop->store(1);
         },
         &seen);
     const TSolveResult result = solver.Solve(FromColumns(""));

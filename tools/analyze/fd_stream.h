@@ -19,7 +19,7 @@ class FdInBuf : public std::streambuf {
 
     // A signal handler that sets `*stop` (null for none) ends the input when
     // it interrupts a read: Ctrl+C must not wait for another line to arrive.
-    void EndOnInterrupt(const std::atomic<bool>* stop) { stop_ = stop; }
+    void EndOnInterrupt(const std::atomic<int>* stop) { stop_ = stop; }
 
   protected:
     // Returns as soon as some bytes are there, so that an interactive caller
@@ -28,7 +28,7 @@ class FdInBuf : public std::streambuf {
 
   private:
     int fd_;
-    const std::atomic<bool>* stop_ = nullptr;
+    const std::atomic<int>* stop_ = nullptr;
     std::array<char, 1 << 16> buffer_{};
 };
 

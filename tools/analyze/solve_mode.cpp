@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <ostream>
 #include <string>
@@ -21,10 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kQuietTime = std::chrono::milliseconds(500);
 constexpr auto kRefreshTime = std::chrono::milliseconds(200);
 
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+// Non-zero after Ctrl+C. An int: a bool is not lock-free on every processor.
+std::atomic<int> interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
-extern "C" void OnInterrupt(int) { interrupted.store(true, std::memory_order_relaxed); }
+extern "C" void OnInterrupt(int) { interrupted.store(1, std::memory_order_relaxed); }
 
 // Catches Ctrl+C for as long as it lives, unless SIGINT was ignored when the
 // program started (a background job of a shell without job control), which
@@ -33,7 +37,7 @@ extern "C" void OnInterrupt(int) { interrupted.store(true, std::memory_order_rel
 class TInterruptGuard {
   public:
     TInterruptGuard() {
-        interrupted.store(false);
+        interrupted.store(0);
         struct sigaction action {};
         action.sa_handler = OnInterrupt;
         sigemptyset(&action.sa_mask);
@@ -67,8 +71,7 @@ std::string Columns(std::uint8_t bestColumns) {
 
 }  // namespace
 
-TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<bool>* stop,
-                       std::ostream* progress)
+TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress)
     : solver_(tableBytes), progress_(progress) {
     solver_.SetStopFlag(stop);
     if (progress_ != nullptr) solver_.SetProgress(&TSolveMode::ShowProgress, this);
@@ -123,9 +126,16 @@ bool TSolveMode::Answer(const SequenceResult& parsed, std::ostream& out) {
 
 int RunSolveMode(const AnalyzerOptions& options, std::istream& in, std::ostream& out,
                  std::ostream& err) {
-    const std::size_t bytes = options.tableMiB > 0
-                                  ? static_cast<std::size_t>(options.tableMiB) << 20
-                                  : TSolver::kDefaultTableBytes;
+    // In 64 bits: a 32-bit size_t would wrap round at 4096 MiB.
+    const std::uint64_t wanted = options.tableMiB > 0
+                                     ? std::uint64_t{static_cast<unsigned>(options.tableMiB)} << 20
+                                     : TSolver::kDefaultTableBytes;
+    if (wanted > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) {
+        err << "fourfall-analyze: a table of " << (wanted >> 20)
+            << " MiB is more than this system can address\n";
+        return kExitNoMemory;
+    }
+    const auto bytes = static_cast<std::size_t>(wanted);
     // Progress only for a person watching: standard error on a terminal.
     std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;
     TInterruptGuard guard;
@@ -143,7 +153,7 @@ int RunSolveMode(const AnalyzerOptions& options, std::istream& in, std::ostream&
     }
     if (reader != nullptr) reader->EndOnInterrupt(nullptr);
     // A failure that has already been reported keeps its own status.
-    if (interrupted.load() && status != kExitIoError && status != kExitNoMemory) {
+    if (interrupted.load() != 0 && status != kExitIoError && status != kExitNoMemory) {
         err << "fourfall-analyze: interrupted" << std::endl;
         return 130;
     }

@@ -22,7 +22,7 @@ class TSolveMode {
     // `progress` receives the updating progress line of long solves; null
     // shows none. The solve stops when *stop becomes true. Throws
     // std::bad_alloc when the table cannot be had.
-    TSolveMode(std::size_t tableBytes, const std::atomic<bool>* stop, std::ostream* progress);
+    TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress);
 
     // Solves one parsed position and writes its answer line to `out`.
     // Returns false, writing nothing, when the solve was stopped.

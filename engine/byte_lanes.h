@@ -1,0 +1,70 @@
+// Words of one byte per column: the lane helpers every part of the engine
+// shares, written once in plain 64-bit arithmetic (SWAR) so that they mean
+// the same on every processor and byte order.
+//
+// A column word keeps column c in byte c (c = 0..6) and leaves byte 7 zero.
+// Most of the words the engine builds hold at most bits 0..5 in a byte (a
+// column's six rows), which leaves bits 6 and 7 free for the flags below.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/position.h"
+
+namespace byte_lanes {
+
+// 0x01 and 0x80 in each of the seven column bytes.
+constexpr std::uint64_t kByteOnes = 0x0001'0101'0101'0101ull;
+constexpr std::uint64_t kByteHighBits = 0x0080'8080'8080'8080ull;
+// The seven column bytes; bits 0..5 and bit 6 of all eight bytes.
+constexpr std::uint64_t kSevenColumns = 0x00FF'FFFF'FFFF'FFFFull;
+constexpr std::uint64_t kLowSixBits = 0x3F3F'3F3F'3F3F'3F3Full;
+constexpr std::uint64_t kBitSix = 0x4040'4040'4040'4040ull;
+
+constexpr std::uint64_t ColumnByte(int c) { return 0xFFull << (8 * c); }
+
+constexpr int ByteAt(std::uint64_t word, int c) {
+    return static_cast<int>((word >> (8 * c)) & 0xFF);
+}
+
+// Bit 6 of every non-zero byte of `word`, whose bytes hold bits 0..5 only:
+// adding 0x3F carries into bit 6 exactly where a byte is not zero. `Word`
+// is one 64-bit word or a vector of them.
+template <typename Word>
+constexpr Word ByteFlags(Word word) {
+    return (word + kLowSixBits) & kBitSix;
+}
+
+// The number of bytes flagged in a word of ByteFlags: one multiplication
+// sums the seven flags into the top byte, cheaper than a population count
+// on processors without one.
+constexpr int CountByteFlags(std::uint64_t flags) {
+    return static_cast<int>(((flags >> 6) * kByteOnes) >> 56);
+}
+
+// The eight bytes at `bytes` as one word, byte c from bytes[c] on either
+// byte order (a big-endian processor reverses them after the load).
+inline std::uint64_t LoadBytes(const std::uint8_t* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The largest byte of `word`, whose bytes all lie below 128: three rounds
+// of a per-byte maximum, each comparing the word with itself moved down
+// (setting bit 7 keeps each subtraction inside its byte).
+constexpr int LargestByte(std::uint64_t word) {
+    for (const int shift : {32, 16, 8}) {
+        const std::uint64_t other = word >> shift;
+        const std::uint64_t keep =
+            ((((word | 0x8080'8080'8080'8080ull) - other) & 0x8080'8080'8080'8080ull) >> 7) * 0xFF;
+        word = (word & keep) | (other & ~keep);
+    }
+    return static_cast<int>(word & 0xFF);
+}
+
+}  // namespace byte_lanes

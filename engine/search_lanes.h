@@ -1,0 +1,50 @@
+// The lane operations the level search is built on, one set per instruction
+// set: the reply grid, the largest of a word's bytes, and whether a stone
+// plan works out its gains at all three heights in one four-word vector
+// (else in a pair and one). PortableLanes is plain C++ for every processor
+// and the reference the others must agree with; the x86-64 sets are
+// compiled for their instruction set whatever the build's baseline, so only
+// a search that has checked the processor uses them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/byte_lanes.h"
+#include "engine/engine_isa.h"
+#include "engine/reply_grid.h"
+
+#if defined(FOURFALL_X86_KERNELS)
+#include <immintrin.h>
+#endif
+
+struct PortableLanes {
+    using Grid = reply_grid::SwarGrid;
+    static constexpr bool kQuadGains = false;
+    static int LargestByte(std::uint64_t word) { return byte_lanes::LargestByte(word); }
+};
+
+#if defined(FOURFALL_X86_KERNELS)
+// The largest byte of `word`, whose bytes all lie below 128, in three
+// unsigned byte maxima.
+[[gnu::target("sse2")]] inline int LargestByteSse2(std::uint64_t word) {
+    __m128i v = _mm_cvtsi64_si128(static_cast<long long>(word));
+    v = _mm_max_epu8(v, _mm_srli_si128(v, 4));
+    v = _mm_max_epu8(v, _mm_srli_si128(v, 2));
+    v = _mm_max_epu8(v, _mm_srli_si128(v, 1));
+    return _mm_cvtsi128_si32(v) & 0xFF;
+}
+
+// x86-64-v2: SSSE3 works on two children per register.
+struct SseLanes {
+    using Grid = reply_grid::SseGrid;
+    static constexpr bool kQuadGains = false;
+    static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
+};
+
+// x86-64-v3: AVX2 works on four children, or four words, per register.
+struct AvxLanes {
+    using Grid = reply_grid::WideGrid;
+    static constexpr bool kQuadGains = true;
+    static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
+};
+#endif
