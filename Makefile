@@ -54,6 +54,7 @@ test: build $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-debug test-portable cross-check
 
 # clang-tidy with the checks in .clang-tidy over the program's sources; CI
 # runs the same check as the ctest case tidy_check.
@@ -169,3 +170,46 @@ solve-bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
 	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
 	  --stones 8 12 16 --count $(SOLVE_COUNT) --seed $(SOLVE_SEED)
+
+# The Qt-free parts (engine, game layer, analyzer) as a Debug build, whose
+# assertions are on, with their tests; the format and tidy checks and the
+# package tests are left to the release build. `make test` runs it.
+DEBUG_BUILD ?= build-debug
+$(DEBUG_BUILD)/build.ninja: | deps
+	cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFOURFALL_GUI=OFF \
+	  -DFOURFALL_WERROR=$(WERROR) $(CMAKE_ARGS)
+.PHONY: test-debug
+test-debug: $(DEBUG_BUILD)/build.ninja
+	cmake --build $(DEBUG_BUILD) -j $(JOBS)
+	cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^(format|tidy|package)$$'
+
+# The engine built with its portable search alone, as every processor but
+# x86-64 runs it, and the engine's tests on it. `make test` runs it.
+PORTABLE_BUILD ?= build-portable
+$(PORTABLE_BUILD)/build.ninja: | deps
+	cmake -S . -B $(PORTABLE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFOURFALL_GUI=OFF \
+	  -DFOURFALL_ENGINE_ISA=portable -DFOURFALL_WERROR=$(WERROR) $(CMAKE_ARGS)
+.PHONY: test-portable
+test-portable: $(PORTABLE_BUILD)/build.ninja
+	cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target engine_tests engine_signature_tests \
+	  engine_solver_tests fourfall-analyze
+	cd $(PORTABLE_BUILD) && ctest --output-on-failure -j $(JOBS) -L engine
+
+# Other processors: the Qt-free parts cross-built for aarch64, s390x and i686
+# with Debian's cross compilers, their engine tests run under qemu-user, and
+# fourfall-analyze's answers compared with this build's; then this build's
+# analyzer on a plain x86-64 processor. `make test` runs it.
+CROSS_BUILD ?= build-cross
+CROSS_ARCHS ?= aarch64 s390x i686
+CROSS_DEBS  := g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qemu-user
+.PHONY: cross-check
+cross-check: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="$(CROSS_DEBS)"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
+	JOBS=$(JOBS) tools/cross_check.sh $(BUILD)/tools/analyze/fourfall-analyze $(CROSS_BUILD) $(CROSS_ARCHS)
+
+# `make clean` removes these builds too.
+.PHONY: clean-checks
+clean: clean-checks
+clean-checks:
+	rm -rf $(DEBUG_BUILD) $(PORTABLE_BUILD) $(CROSS_BUILD)

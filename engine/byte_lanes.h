@@ -45,6 +45,37 @@ constexpr int CountByteFlags(std::uint64_t flags) {
     return static_cast<int>(((flags >> 6) * kByteOnes) >> 56);
 }
 
+// Counting set bits, two ways with one interface. Flags() takes a word of
+// ByteFlags (bit 6 of bytes 0..6 at most), FlagPairs() one with bits 5 and
+// 6 of bytes 0..6 at most, Bits() any word.
+//
+// BuiltinCount leaves it to the compiler, which has one instruction for it
+// on most processors (x86-64-v2 and later, arm64, POWER8).
+struct BuiltinCount {
+    static int Bits(std::uint64_t word) { return std::popcount(word); }
+    static int Flags(std::uint64_t flags) { return std::popcount(flags); }
+    static int FlagPairs(std::uint64_t flags) { return std::popcount(flags); }
+};
+
+// SwarCount adds bytes in a word instead, for processors without such an
+// instruction, where std::popcount becomes a library call: a flag word
+// takes one multiplication that sums its bytes into the top byte.
+struct SwarCount {
+    static constexpr std::uint64_t kAllOnes = 0x0101'0101'0101'0101ull;
+    static constexpr int SumOfBytes(std::uint64_t word) {
+        return static_cast<int>((word * kAllOnes) >> 56);
+    }
+    static constexpr int Bits(std::uint64_t word) {
+        word -= (word >> 1) & 0x5555'5555'5555'5555ull;
+        word = (word & 0x3333'3333'3333'3333ull) + ((word >> 2) & 0x3333'3333'3333'3333ull);
+        return SumOfBytes((word + (word >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full);
+    }
+    static constexpr int Flags(std::uint64_t flags) { return SumOfBytes(flags >> 6); }
+    static constexpr int FlagPairs(std::uint64_t flags) {
+        return SumOfBytes(((flags >> 5) & kAllOnes) + ((flags >> 6) & kAllOnes));
+    }
+};
+
 // The eight bytes at `bytes` as one word, byte c from bytes[c] on either
 // byte order (a big-endian processor reverses them after the load).
 inline std::uint64_t LoadBytes(const std::uint8_t* bytes) {

@@ -83,7 +83,10 @@ inline std::uint64_t PlayerBits(const TPosition& position, int player) {
 
 // Number of bytes of `word` that are not zero (every byte holds at most
 // bits 0..5).
-inline int NonZeroBytes(std::uint64_t word) { return std::popcount(byte_lanes::ByteFlags(word)); }
+template <typename Count = byte_lanes::BuiltinCount>
+inline int NonZeroBytes(std::uint64_t word) {
+    return Count::Flags(byte_lanes::ByteFlags(word));
+}
 
 // Every three in a line, each direction in its own word: a bit is set at the
 // lowest cell of a three (vertical: its bottom; the others: its cell in the
@@ -117,16 +120,18 @@ inline int WeightScore(std::uint64_t s) {
 // window holding a horizontal, rising or falling three once. With equal
 // diagonal weights the rising and falling windows share one popcount: their
 // marker bits land on bits 6 and 5 of each byte.
+// `Count` counts the bits (see byte_lanes.h).
+template <typename Count = byte_lanes::BuiltinCount>
 inline int ThreesScore(const Threes& t) {
-    const int vertical = kEvaluation.verticalThree * std::popcount(t.vertical);
-    const int horizontal = kEvaluation.horizontalThree * NonZeroBytes(t.horizontal);
+    const int vertical = kEvaluation.verticalThree * Count::Bits(t.vertical);
+    const int horizontal = kEvaluation.horizontalThree * NonZeroBytes<Count>(t.horizontal);
     if constexpr (kEvaluation.risingThree == kEvaluation.fallingThree) {
         const std::uint64_t diagonalWindows =
             byte_lanes::ByteFlags(t.rising) | (byte_lanes::ByteFlags(t.falling) >> 1);
-        return vertical + horizontal + kEvaluation.risingThree * std::popcount(diagonalWindows);
+        return vertical + horizontal + kEvaluation.risingThree * Count::FlagPairs(diagonalWindows);
     } else {
-        return vertical + horizontal + kEvaluation.risingThree * NonZeroBytes(t.rising) +
-               kEvaluation.fallingThree * NonZeroBytes(t.falling);
+        return vertical + horizontal + kEvaluation.risingThree * NonZeroBytes<Count>(t.rising) +
+               kEvaluation.fallingThree * NonZeroBytes<Count>(t.falling);
     }
 }
 

@@ -19,6 +19,12 @@
 
 struct PortableLanes {
     using Grid = reply_grid::SwarGrid;
+    // The processors whose baseline counts bits in one instruction.
+#if defined(__aarch64__) || defined(__powerpc64__) || defined(__POPCNT__)
+    using Count = byte_lanes::BuiltinCount;
+#else
+    using Count = byte_lanes::SwarCount;
+#endif
     static constexpr bool kQuadGains = false;
     static int LargestByte(std::uint64_t word) { return byte_lanes::LargestByte(word); }
 };
@@ -37,6 +43,7 @@ struct PortableLanes {
 // x86-64-v2: SSSE3 works on two children per register.
 struct SseLanes {
     using Grid = reply_grid::SseGrid;
+    using Count = byte_lanes::BuiltinCount;
     static constexpr bool kQuadGains = false;
     static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
 };
@@ -44,6 +51,7 @@ struct SseLanes {
 // x86-64-v3: AVX2 works on four children, or four words, per register.
 struct AvxLanes {
     using Grid = reply_grid::WideGrid;
+    using Count = byte_lanes::BuiltinCount;
     static constexpr bool kQuadGains = true;
     static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
 };

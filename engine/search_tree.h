@@ -232,8 +232,9 @@ struct PlacedStone {
         : stones(own | cell), threes(FindThrees(stones)), four(HasFourFromThrees(stones, threes)) {}
 
     // The player's evaluation with the stone, from their weight term before it.
+    template <typename Count>
     int Evaluation(int ownWeight, int column) const {
-        return ownWeight + kEvaluation.column[column] + ThreesScore(threes);
+        return ownWeight + kEvaluation.column[column] + ThreesScore<Count>(threes);
     }
 };
 
@@ -259,7 +260,7 @@ struct StonePlan {
         const PlacedStone placed(own, cell);
         four = placed.four;
         if (four) return;
-        evaluation = placed.Evaluation(ownWeight, column);
+        evaluation = placed.template Evaluation<typename Lanes::Count>(ownWeight, column);
         if constexpr (Lanes::kQuadGains) {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours;
@@ -310,7 +311,7 @@ struct Tree {
         const std::uint64_t decisive = cuts | fours;
         if (decisive != 0) {
             const std::uint64_t first = decisive & (~decisive + 1);
-            counted += std::popcount(open & (2 * first - 1));
+            counted += Lanes::Count::Flags(open & (2 * first - 1));
             if (fours & first) return MateAdjust(WinScore, ply);
             return base + ByteAt(planned.gain, std::countr_zero(first) / 8);
         }
@@ -323,7 +324,7 @@ struct Tree {
                                                        int alpha, std::int32_t& counted) {
         const std::uint64_t open = ByteFlags(planned.cells);
         if (open == 0) return 0;
-        counted += std::popcount(open);
+        counted += Lanes::Count::Flags(open);
         const int best = base + Lanes::LargestByte(planned.gain & ((open >> 6) * 0xFF));
         return best > alpha ? best : alpha;
     }
@@ -387,9 +388,9 @@ struct Tree {
                 // The children before it: their own move and the replies up
                 // to the first that decides.
                 const std::uint64_t batch = rest & (next - 1);
-                counted += std::popcount(batch) +
-                           std::popcount(replyOpen & reply_grid::UpToFirst(decided) &
-                                         ((batch >> 6) * 0xFF));
+                counted += Lanes::Count::Flags(batch) +
+                           Lanes::Count::Bits(replyOpen & reply_grid::UpToFirst(decided) &
+                                              ((batch >> 6) * 0xFF));
                 if (next == 0) break;
                 const int c = std::countr_zero(next) / 8;
                 rest &= ~(2 * next - 1);
@@ -461,7 +462,7 @@ struct Tree {
             const std::uint64_t bit = next & column;
             const PlacedStone placed(own, bit);
             if (placed.four) return false;
-            evaluation = placed.Evaluation(ownWeight, c);
+            evaluation = placed.template Evaluation<typename Lanes::Count>(ownWeight, c);
             nextMoves = RaisedMoves(GainPlan<WordPair>(placed.stones, placed.threes, evaluation),
                                     next + bit);
             return true;

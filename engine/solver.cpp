@@ -1,3 +1,11 @@
+// Two moves are scored side by side in one GCC vector (MovePair below).
+// The helpers that take and return it are inlined here, so GCC's note that
+// a 32-bit processor would pass such a vector differently between files
+// does not apply.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "engine/solver.h"
 
 #include <algorithm>

@@ -40,14 +40,14 @@ void Report(std::ostream& out, const SuiteResult& r) {
 
 }  // namespace
 
-SuiteResult PlaySuite(int level) {
+SuiteResult PlaySuite(int level, SearchKernel kernel) {
     using Clock = std::chrono::steady_clock;
     SuiteResult result;
     result.level = level;
     for (int first = 2; first <= 4; ++first) {
         for (int second = 2; second <= 4; ++second) {
             ScriptedOpening opening(level, first, second);
-            Searcher searcher(opening);
+            Searcher searcher(opening, kernel);
             TPosition position;
             ClearPosition(position);
             while (position.MoveCount < kCells) {

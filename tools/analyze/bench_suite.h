@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "engine/engine_isa.h"
+
 struct SuiteResult {
     int level = 0;
     int games = 0;
@@ -20,7 +22,7 @@ struct SuiteResult {
 // the searcher, until a four stands or the board is full. The first-move
 // generator is scripted to produce each opening, so the games and their
 // counts are the same on every run.
-SuiteResult PlaySuite(int level);
+SuiteResult PlaySuite(int level, SearchKernel kernel = SearchKernel::Fastest);
 
 // The benchmark of `fourfall-analyze --bench`: the suite at level 10, then
 // at level 8, one report line each.

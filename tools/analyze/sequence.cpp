@@ -45,7 +45,7 @@ void SequenceScanner::Feed(char byte) {
     } else if (byte == '-' && moveCount_ == 0) {
         dashAt_ = bytes_;
     } else if (byte >= '1' && byte <= '7') {
-        if (moveCount_ < moves_.size()) moves_[moveCount_] = byte;
+        if (moveCount_ < moves_.size()) moves_[static_cast<std::size_t>(moveCount_)] = byte;
         ++moveCount_;
     } else {
         badAt_ = bytes_;
@@ -97,7 +97,7 @@ SequenceResult SequenceScanner::Finish() {
     result.error = reason.str();
     TotalMoves = savedTotal;
     if (!result.error.empty()) return result;
-    result.text.assign(read.moves_.data(), read.moveCount_);
+    result.text.assign(read.moves_.data(), static_cast<std::size_t>(read.moveCount_));
     result.ok = true;
     return result;
 }
