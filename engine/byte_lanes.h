@@ -32,9 +32,11 @@ constexpr int ByteAt(std::uint64_t word, int c) {
 
 // Bit 6 of every non-zero byte of `word`, whose bytes hold bits 0..5 only:
 // adding 0x3F carries into bit 6 exactly where a byte is not zero. `Word`
-// is one 64-bit word or a vector of them.
+// is one 64-bit word or a vector of them. Always inlined: a vector helper
+// compiled for the baseline and called from the search's x86-64-v3 copy
+// would take its vector in other registers than that caller passes it.
 template <typename Word>
-constexpr Word ByteFlags(Word word) {
+[[gnu::always_inline]] constexpr Word ByteFlags(Word word) {
     return (word + kLowSixBits) & kBitSix;
 }
 

@@ -17,9 +17,10 @@ namespace four_cells {
 //
 // Each direction pairs two shifted copies into the two neighbours on one
 // side and then adds the third stone on either side of the gap. `Word` is
-// one board or a vector of boards, worked on side by side.
+// one board or a vector of boards, worked on side by side. Always inlined,
+// for the reason given at byte_lanes::ByteFlags.
 template <int kColumnStride, typename Word>
-constexpr Word FourCompletingCells(Word stones) {
+[[gnu::always_inline]] constexpr Word FourCompletingCells(Word stones) {
     // Vertical: a four can only be completed on top of three.
     Word cells = (stones << 1) & (stones << 2) & (stones << 3);
     // Horizontal, rising diagonal and falling diagonal.

@@ -133,54 +133,74 @@ class ScalarGrid {
     std::int8_t margin_[64];  // child c's reply j at 8c + j
 };
 
-// One word per reply column j: byte c holds child c's margin for reply j
-// plus 128 (1..255), so that one subtraction per word compares all
-// children with a need and the result lands in bit 7 of each child's byte,
-// a shift away from bit j of the grid.
+// A reply's margin reaches the need when the child's own gain plus the need
+// is at most the reply's gain. SwarGrid keeps the gains of the replies into
+// the lowest cells, reply column j in every byte of one word; Decided works
+// out each child's own gain plus the need once, held to 0..128 per byte,
+// and then one subtraction per reply column compares all children with it,
+// the answer landing in bit 7 of each child's byte, a shift away from bit j
+// of the grid. The child in column j itself replies one cell higher, which
+// one more subtraction settles for all seven at once.
+//
+// The reply columns go in pairs, j and j + 4, through GCC's generic
+// vectors: two words per instruction where the processor has 16-byte
+// registers (SSE2, NEON), plain 64-bit arithmetic elsewhere. Both words of
+// a pair shift by the same amount, so the pair's second word gathers its
+// columns four bits low and is moved up once at the end.
 class SwarGrid {
   public:
+    using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
     explicit SwarGrid(const ReplyRows& rows)
         : open_(SpreadCells(rows.lowCells, rows.raisedCells)),
-          fours_(SpreadCells(rows.lowCells & rows.fourCells, rows.raisedCells & rows.fourCells)) {
-        const std::uint64_t change = rows.lowGain ^ rows.raisedGain;
-        for (int j = 0; j < 7; ++j) {
-            // Every child replies into the lowest cell of column j, except
-            // the child in column j itself, which replies one higher.
-            const std::uint64_t gains =
-                static_cast<std::uint64_t>(byte_lanes::ByteAt(rows.lowGain, j)) * kByteOnes ^
-                (change & byte_lanes::ColumnByte(j));
-            // Gains and own gains lie below 128, so no byte borrows.
-            const std::uint64_t biased = (gains | kByteHighBits) - rows.ownGain;
-            raised_[j] = biased | kByteHighBits;
-            high_[j] = biased & kByteHighBits;
+          fours_(SpreadCells(rows.lowCells & rows.fourCells, rows.raisedCells & rows.fourCells)),
+          ownGain_(rows.ownGain),
+          raisedGain_(rows.raisedGain | kByteHighBits) {
+        for (int k = 0; k < 4; ++k) {
+            const std::uint64_t second = k < 3 ? EveryByte(rows.lowGain, k + 4) : kByteHighBits;
+            lowGain_[k] = WordPair{EveryByte(rows.lowGain, k), second};
         }
     }
 
     std::uint64_t Open() const { return open_; }
 
     std::uint64_t Decided(int need) const {
-        std::uint64_t grid = 0;
+        // Gains lie in 0..127, so a bar of 128 stops every reply and a bar
+        // of 0 lets every one through; no byte borrows from the next.
+        std::uint64_t bar;
         if (need >= 0) {
-            // margin >= need: bit 7 of the biased margin set, and its low
-            // seven bits at least need (none are at least 128).
-            const std::uint64_t low =
-                static_cast<std::uint64_t>(need < 128 ? need : 128) * kByteOnes;
-            for (int j = 0; j < 7; ++j) grid |= ((raised_[j] - low) & high_[j]) >> (7 - j);
+            // own + need, at most 255 per byte, with anything above 128
+            // held at 128.
+            const std::uint64_t sum =
+                ownGain_ + static_cast<std::uint64_t>(need < 128 ? need : 128) * kByteOnes;
+            bar = sum & ~(((sum & kByteHighBits) >> 7) * 0x7F);
         } else {
-            // margin >= need: bit 7 set, or the low seven bits at least
-            // need + 128 (all are when need is -128 or less).
-            const std::uint64_t low =
-                static_cast<std::uint64_t>(need > -128 ? need + 128 : 0) * kByteOnes;
-            for (int j = 0; j < 7; ++j)
-                grid |= (((raised_[j] - low) | high_[j]) & kByteHighBits) >> (7 - j);
+            // own - |need|, or 0 where that is below 0.
+            const std::uint64_t less =
+                static_cast<std::uint64_t>(need > -128 ? -need : 128) * kByteOnes;
+            const std::uint64_t difference = (ownGain_ | kByteHighBits) - less;
+            bar = difference & ~kByteHighBits & (((difference & kByteHighBits) >> 7) * 0xFF);
         }
+        const WordPair bars = {bar, bar};
+        const WordPair high = {kByteHighBits, kByteHighBits};
+        WordPair grids = ((lowGain_[0] - bars) & high) >> 7;
+        for (int k = 1; k < 4; ++k) grids |= ((lowGain_[k] - bars) & high) >> (7 - k);
+        std::uint64_t grid = grids[0] | (grids[1] << 4);
+        const std::uint64_t raised = ((raisedGain_ - bar) & kByteHighBits) >> 7;
+        grid = (grid & ~kDiagonal) | ((raised * 0xFF) & kDiagonal);
         return (grid & open_) | fours_;
     }
 
   private:
+    // Byte j of `gains` in every byte, with bit 7 set.
+    static std::uint64_t EveryByte(std::uint64_t gains, int j) {
+        return static_cast<std::uint64_t>(byte_lanes::ByteAt(gains, j)) * kByteOnes | kByteHighBits;
+    }
+
     std::uint64_t open_, fours_;
-    std::uint64_t raised_[7];  // the biased margins with bit 7 set
-    std::uint64_t high_[7];    // bit 7 of the biased margins alone
+    std::uint64_t ownGain_;
+    std::uint64_t raisedGain_;  // with bit 7 of each byte set
+    WordPair lowGain_[4];       // reply columns k and k + 4 (gain 0 for 7)
 };
 
 #if defined(FOURFALL_X86_KERNELS)

@@ -1,9 +1,9 @@
 // The search's word vectors pass through small helpers (byte_lanes.h,
-// four_cells.h) that are inlined into each copy of the search. GCC notes
-// that such a helper, compiled outside the x86-64-v3 copy's instruction set
-// (or on a 32-bit processor), would pass its vector differently from a
-// caller of that copy; none is ever called out of line from another file,
-// so no vector crosses an interface and the note does not apply.
+// four_cells.h) that are always inlined into each copy of the search. GCC
+// notes that such a helper, compiled outside the x86-64-v3 copy's
+// instruction set (or on a 32-bit processor), would take its vector in
+// other registers than a caller of that copy passes it; as no such call is
+// ever made, the note does not apply.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
