@@ -83,7 +83,7 @@ struct GainPlan {
     Word vertical;
     Word first[3], middle[3], last[3];
     // Cells that would complete four.
-    std::uint64_t fours;
+    Word fours;
     // The player's own evaluation before the move.
     int evaluation;
 
@@ -94,7 +94,7 @@ struct GainPlan {
         const Word held3[3] = {Splat(threes.horizontal), Splat(threes.rising),
                                Splat(threes.falling)};
         vertical = (s << 1) & (s << 2);
-        fours = four_cells::FourCompletingCells<8>(stones);
+        fours = four_cells::VerticalFours(s, vertical);
         for (int d = 0; d < 3; ++d) {
             const int k = kStep[d];
             const Word after1 = s >> k, after2 = s >> (2 * k);
@@ -102,6 +102,7 @@ struct GainPlan {
             first[d] = after1 & after2;
             middle[d] = before1 & after1;
             last[d] = before1 & before2;
+            fours |= four_cells::LineFours(s, last[d], first[d], k);
             // The windows holding a three, as whole bytes at their first
             // column (a flag 0x40 less itself shifted down is 0x3F), moved
             // to the middle and last column of the window.
@@ -190,7 +191,7 @@ struct RaisedMoves {
         const std::uint64_t lowCells = next & byte_lanes::kLowSixBits;
         const std::uint64_t raisedCells = (next << 1) & byte_lanes::kLowSixBits;
         const WordPair gains = plan.Gain(WordPair{lowCells, raisedCells});
-        fours = plan.fours;
+        fours = plan.fours[0];
         low = {lowCells, fours & lowCells, gains[0]};
         raisedChange = {lowCells ^ raisedCells, 0, gains[0] ^ gains[1]};
     }
@@ -263,12 +264,12 @@ struct StonePlan {
         evaluation = placed.template Evaluation<typename Lanes::Count>(ownWeight, column);
         if constexpr (Lanes::kQuadGains) {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
-            fours = plan.fours;
+            fours = plan.fours[0];
             const WordQuad all = plan.Gain(WordQuad{cells[0], cells[1], cells[2], 0});
             gains = ThreeHeights({all[0], all[1], all[2]});
         } else {
             const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
-            fours = plan.fours;
+            fours = plan.fours[0];
             const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
             gains = ThreeHeights({low[0], low[1], plan.Gain(WordPair{cells[2], cells[2]})[0]});
         }
