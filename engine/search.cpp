@@ -3,8 +3,8 @@
 // notes that such a helper, compiled outside the x86-64-v3 copy's
 // instruction set (or on a 32-bit processor), would take its vector in
 // other registers than a caller of that copy passes it; as no such call is
-// ever made, the note does not apply.
-#if defined(__GNUC__) && !defined(__clang__)
+// ever made, the note does not apply. Clang reads the pragma too.
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 

@@ -52,7 +52,15 @@ struct SseLanes {
 struct AvxLanes {
     using Grid = reply_grid::WideGrid;
     using Count = byte_lanes::BuiltinCount;
+    // Clang 14 refuses to pass a 32-byte vector to the shared helpers
+    // (byte_lanes.h, four_cells.h), which are compiled outside this copy's
+    // instruction set, even where they are always inlined; so under clang
+    // the gains go two words at a time.
+#if defined(__clang__)
+    static constexpr bool kQuadGains = false;
+#else
     static constexpr bool kQuadGains = true;
+#endif
     static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
 };
 #endif

@@ -64,10 +64,21 @@ for arch in $archs; do
     cmake --build "$build" -j "${JOBS:-2}" --target engine_tests engine_signature_tests engine_solver_tests \
         fourfall-analyze || { fail "$arch does not build"; continue; }
     run() { "$qemu" -L "/usr/$triple" "$@"; }
+    # qemu-i386 never delivers the SIGINT that a test's thread sends its own
+    # process while another thread solves, so that test waits for ever
+    # there; the analyzer's Ctrl+C is checked below with a signal from
+    # outside instead, on every processor.
+    filter=-
+    [ "$arch" = i686 ] && filter=-SolveMode.CtrlCStopsTheSolveAndTheInput
     for t in engine_tests engine_signature_tests engine_solver_tests; do
-        run "$build/tests/$t" --gtest_brief=1 >"$work/$arch.$t.log" 2>&1 ||
+        run "$build/tests/$t" --gtest_brief=1 --gtest_filter="$filter" >"$work/$arch.$t.log" 2>&1 ||
             { cat "$work/$arch.$t.log" >&2; fail "$arch: $t failed"; }
     done
+    interrupted=$( (echo - | timeout --preserve-status -s INT 3 \
+        "$qemu" -L "/usr/$triple" "$build/tools/analyze/fourfall-analyze" --solve 2>&1
+        echo "exit=$?") | tr '\n' ' ')
+    [ "$interrupted" = "fourfall-analyze: interrupted exit=130 " ] ||
+        fail "$arch: Ctrl+C during a solve gave: $interrupted"
     answers run "$build/tools/analyze/fourfall-analyze" >"$work/$arch.answers"
     if cmp -s "$work/native.answers" "$work/$arch.answers"; then
         echo "$arch: $(wc -l <"$work/$arch.answers") answers identical to the native build's," \
