@@ -16,6 +16,7 @@
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_main_menu.h"
 #include "platform/skin/x11_window_manager.h"
+#include "platform/wayland_shell.h"
 
 namespace skin {
 namespace {
@@ -150,6 +151,7 @@ TsuiForm::TsuiForm(QWidget* window, Options options)
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window_->setAttribute(Qt::WA_TranslucentBackground);
     }
+    wayland::WatchSkinnedWindow(window_);
     caption_ = options_.caption.isEmpty() ? window_->windowTitle() : options_.caption;
     window_->setWindowTitle(caption_);
     setFont(WindowFont());
