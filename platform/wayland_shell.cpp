@@ -23,7 +23,7 @@ struct Globals {
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
     zxdg_decoration_manager_v1* decorations = nullptr;  // null where not offered
-    gtk_shell1* gtkShell = nullptr;                      // mutter's; null elsewhere
+    gtk_shell1* gtkShell = nullptr;                     // mutter's; null elsewhere
 };
 
 void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -94,8 +94,7 @@ class TSkinnedWindowWatch : public QObject {
                     if (!visible) Release();
                 });
             }
-        } else if (watched == window_ && event->type() == QEvent::Expose &&
-                   window_->isExposed()) {
+        } else if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
             Ask();
         }
         return QObject::eventFilter(watched, event);
@@ -104,7 +103,8 @@ class TSkinnedWindowWatch : public QObject {
   private:
     void Ask() {
         QPlatformNativeInterface* native = Native();
-        void* toplevel = native ? native->nativeResourceForWindow("xdg_toplevel", window_) : nullptr;
+        void* toplevel =
+            native ? native->nativeResourceForWindow("xdg_toplevel", window_) : nullptr;
         if (toplevel == nullptr || toplevel == toplevel_) return;
         Release();
         toplevel_ = toplevel;
@@ -115,7 +115,8 @@ class TSkinnedWindowWatch : public QObject {
             zxdg_toplevel_decoration_v1_set_mode(decoration_,
                                                  ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
         }
-        auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window_));
+        auto* surface =
+            static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window_));
         if (globals.gtkShell != nullptr && surface != nullptr && widget_->isModal() &&
             window_->transientParent() != nullptr) {
             gtkSurface_ = gtk_shell1_get_gtk_surface(globals.gtkShell, surface);

@@ -176,23 +176,40 @@ Click() {
     sleep 0.2
 }
 
-# QuitOnce NAME WAY N: one round; WAY is ctrl-q, exit or close.
-QuitOnce() {
-    local name=$1 way=$2 n=$3 pid i box left top close
-    (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
-    pid=$!
-    box=""
-    for ((i = 0; i < 100; i++)); do
-        kill -0 "$pid" 2> /dev/null || break
-        box=$(Locate)
-        [[ -n $box ]] && break
-        sleep 0.2
-    done
-    if [[ -z $box ]]; then
-        echo "wayland_quit_check: $name round $n: no game window appeared" >&2
-        [[ -f $out/wayland-quit-$name-nowindow.png ]] || import -window root "$out/wayland-quit-$name-nowindow.png"
+# StartGame NAME N: starts the game and sets pid and box ("LEFT TOP CLOSE_X").
+# Weston places a window at random, partly off its output at times; such a game
+# is ended and started again, up to five times, so that every click lands.
+StartGame() {
+    local name=$1 n=$2 attempt i left top close
+    for ((attempt = 0; attempt < 5; attempt++)); do
+        (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
+        pid=$!
+        box=""
+        for ((i = 0; i < 100; i++)); do
+            kill -0 "$pid" 2> /dev/null || break
+            box=$(Locate)
+            [[ -n $box ]] && break
+            sleep 0.2
+        done
+        if [[ -n $box ]]; then
+            read -r left top close <<< "$box"
+            ((left > 0 && close < 1015 && top + 300 < 768)) && return 0
+        fi
         kill -9 "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
+        [[ -n $box ]] || break
+    done
+    echo "wayland_quit_check: $name round $n: no game window appeared whole" >&2
+    [[ -f $out/wayland-quit-$name-nowindow.png ]] || import -window root "$out/wayland-quit-$name-nowindow.png"
+    kill -9 "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+    return 1
+}
+
+# QuitOnce NAME WAY N: one round; WAY is ctrl-q, exit or close.
+QuitOnce() {
+    local name=$1 way=$2 n=$3 pid box i left top close
+    if ! StartGame "$name" "$n"; then
         failures=$((failures + 1))
         return
     fi
@@ -221,8 +238,8 @@ QuitOnce() {
     done
     if kill -0 "$pid" 2> /dev/null; then
         hangs=$((hangs + 1))
-        local where="the window is gone"
-        [[ -n $(Locate) ]] && where="the window is still there"
+        local where="its main window is gone or inactive"
+        [[ -n $(Locate) ]] && where="its main window is still there"
         echo "wayland_quit_check: $name round $n ($way): the game still runs 5 s after the quit; $where" >&2
         import -window root "$out/wayland-quit-$name-$way-hang-$n.png" 2> /dev/null || true
         if command -v gdb > /dev/null; then
@@ -258,12 +275,12 @@ for name in $compositors; do
         summary+=" $way $((hangs - start_hangs))/$count"
     done
     echo "wayland_quit_check: $name: hangs per way:$summary;" \
-        "$((failures - before_failures)) rounds without a window"
+        "$((failures - before_failures)) rounds without a whole window"
     StopCompositor
 done
 
 if ((hangs > 0 || failures > 0)); then
-    echo "wayland_quit_check: FAILED: $hangs hangs, $failures rounds without a window" >&2
+    echo "wayland_quit_check: FAILED: $hangs hangs, $failures rounds without a whole window" >&2
     exit 1
 fi
 echo "wayland_quit_check: every quit ended the game within 5 s"
