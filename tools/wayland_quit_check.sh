@@ -54,26 +54,34 @@ chmod 711 "$work"
 
 # Prints "LEFT TOP CLOSE_X" of the game's window on the X screen, or nothing: TOP is
 # the first row with a run of at least 250 pixels of the skin's active title blue,
-# LEFT where that run starts (a few pixels in, past the rounded corner), CLOSE_X
-# the middle of the red close button at the right end of the title bar.
+# LEFT the left end of the menu bar's light run two rows under the title bar (the
+# title bar's own run is broken by the window-menu button, its top row by the
+# rounded corner), CLOSE_X the middle of the red close button.
 cat > "$work/locate.py" << 'EOF'
 import re, sys
 data = sys.stdin.buffer.read()
 magic, size, depth, pixels = data.split(b"\n", 3)
 width, height = map(int, size.split())
 blue = re.compile(rb"(?:[\x00-\x46][\x28-\xaa][\xbe-\xff]){250,}", re.S)
-red = re.compile(rb"(?:[\xb4-\xff][\x00-\x78][\x00-\x64])+", re.S)
 def row(y):
     return pixels[y * width * 3:(y + 1) * width * 3]
-def aligned(pattern, y):
-    return [m for m in pattern.finditer(row(y)) if m.start() % 3 == 0]
-for top in range(0, height - 12):
-    runs = aligned(blue, top)
-    if runs:
-        reds = aligned(red, top + 12)
-        if runs and reds:
-            close = (reds[-1].start() + reds[-1].end()) // 6
-            print(runs[0].start() // 3, top, close)
+# Runs of pixels that pass `test` in row y, as (first, last) pairs.
+def runs(y, test, least):
+    found, start, r = [], None, row(y)
+    for x in range(width + 1):
+        if x < width and test(r[3 * x], r[3 * x + 1], r[3 * x + 2]):
+            start = x if start is None else start
+        elif start is not None:
+            if x - start >= least:
+                found.append((start, x - 1))
+            start = None
+    return found
+for top in range(0, height - 30):
+    if any(m.start() % 3 == 0 for m in blue.finditer(row(top))):
+        menu = runs(top + 27, lambda r, g, b: r >= 200 and g >= 200 and b >= 190, 250)
+        reds = runs(top + 12, lambda r, g, b: r >= 180 and g <= 120 and b <= 100, 3)
+        if menu and reds:
+            print(menu[0][0], top, (reds[-1][0] + reds[-1][1]) // 2)
         sys.exit(0)
 EOF
 Locate() { import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py"; }
@@ -180,16 +188,19 @@ Click() {
 # Weston places a window at random, partly off its output at times; such a game
 # is ended and started again, up to five times, so that every click lands.
 StartGame() {
-    local name=$1 n=$2 attempt i left top close
+    local name=$1 n=$2 attempt i left top close last
     for ((attempt = 0; attempt < 5; attempt++)); do
         (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
         pid=$!
-        box=""
+        # A window that is still opening (weston zooms it in) is found again
+        # elsewhere; only a place found twice in a row counts.
+        box="" last=""
         for ((i = 0; i < 100; i++)); do
             kill -0 "$pid" 2> /dev/null || break
             box=$(Locate)
-            [[ -n $box ]] && break
-            sleep 0.2
+            [[ -n $box && $box == "$last" ]] && break
+            last=$box box=""
+            sleep 0.3
         done
         if [[ -n $box ]]; then
             read -r left top close <<< "$box"
