@@ -52,11 +52,11 @@ source "$repo/tools/check_session.sh"
 # sway's user must reach its runtime folder inside the scratch folder.
 chmod 711 "$work"
 
-# Prints "LEFT TOP CLOSE_X" of the game's window on the X screen, or nothing: TOP is
-# the first row with a run of at least 250 pixels of the skin's active title blue,
-# LEFT the left end of the menu bar's light run two rows under the title bar (the
-# title bar's own run is broken by the window-menu button, its top row by the
-# rounded corner), CLOSE_X the middle of the red close button.
+# Prints "LEFT MENU CLOSE_X" of the game's window on the X screen, or nothing:
+# below the first row with a run of at least 250 pixels of the skin's active title
+# blue, MENU is the menu bar's top row (its first light row of that length, above
+# the menu's texts), LEFT the window's left edge (the bar starts inside the 3-pixel
+# border), CLOSE_X the middle of the red close button 13 rows above the bar.
 cat > "$work/locate.py" << 'EOF'
 import re, sys
 data = sys.stdin.buffer.read()
@@ -76,12 +76,17 @@ def runs(y, test, least):
                 found.append((start, x - 1))
             start = None
     return found
-for top in range(0, height - 30):
-    if any(m.start() % 3 == 0 for m in blue.finditer(row(top))):
-        menu = runs(top + 27, lambda r, g, b: r >= 200 and g >= 200 and b >= 190, 250)
-        reds = runs(top + 12, lambda r, g, b: r >= 180 and g <= 120 and b <= 100, 3)
-        if menu and reds:
-            print(menu[0][0], top, (reds[-1][0] + reds[-1][1]) // 2)
+light = lambda r, g, b: r >= 200 and g >= 200 and b >= 190
+red = lambda r, g, b: r >= 180 and g <= 120 and b <= 100
+for title in range(0, height - 60):
+    if any(m.start() % 3 == 0 for m in blue.finditer(row(title))):
+        for menu in range(title + 1, title + 40):
+            bar = runs(menu, light, 250)
+            if bar:
+                reds = runs(menu - 13, red, 3)
+                if reds:
+                    print(bar[0][0] - 3, menu, (reds[-1][0] + reds[-1][1]) // 2)
+                sys.exit(0)
         sys.exit(0)
 EOF
 Locate() { import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py"; }
@@ -184,11 +189,11 @@ Click() {
     sleep 0.2
 }
 
-# StartGame NAME N: starts the game and sets pid and box ("LEFT TOP CLOSE_X").
+# StartGame NAME N: starts the game and sets pid and box ("LEFT MENU CLOSE_X").
 # Weston places a window at random, partly off its output at times; such a game
 # is ended and started again, up to five times, so that every click lands.
 StartGame() {
-    local name=$1 n=$2 attempt i left top close last
+    local name=$1 n=$2 attempt i left menu close last
     for ((attempt = 0; attempt < 5; attempt++)); do
         (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
         pid=$!
@@ -203,8 +208,8 @@ StartGame() {
             sleep 0.3
         done
         if [[ -n $box ]]; then
-            read -r left top close <<< "$box"
-            ((left > 0 && close < 1015 && top + 300 < 768)) && return 0
+            read -r left menu close <<< "$box"
+            ((left > 0 && close < 1015 && menu + 275 < 768)) && return 0
         fi
         kill -9 "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
@@ -219,29 +224,29 @@ StartGame() {
 
 # QuitOnce NAME WAY N: one round; WAY is ctrl-q, exit or close.
 QuitOnce() {
-    local name=$1 way=$2 n=$3 pid box i left top close
+    local name=$1 way=$2 n=$3 pid box i left menu close
     if ! StartGame "$name" "$n"; then
         failures=$((failures + 1))
         return
     fi
-    read -r left top close <<< "$box"
+    read -r left menu close <<< "$box"
     sleep 0.5
     # The pointer leaves the compositor's window and comes back, so that the
     # compositor has seen it enter before the first click.
     xdotool mousemove 1275 895
     sleep 0.2
     # A column of the board, then the key of column 4.
-    Click $((left + 230)) $((top + 250))
+    Click $((left + 230)) $((menu + 225))
     xdotool key 4
     sleep 0.5
     case $way in
         ctrl-q) xdotool key ctrl+q ;;
         exit)
-            Click $((left + 14)) $((top + 35))
+            Click $((left + 17)) $((menu + 11))
             sleep 0.8
-            Click $((left + 40)) $((top + 59))
+            Click $((left + 40)) $((menu + 34))
             ;;
-        close) Click "$close" $((top + 12)) ;;
+        close) Click "$close" $((menu - 13)) ;;
     esac
     for ((i = 0; i < 50; i++)); do
         kill -0 "$pid" 2> /dev/null || break
