@@ -195,6 +195,11 @@ Click() {
 StartGame() {
     local name=$1 n=$2 attempt i left menu close last
     for ((attempt = 0; attempt < 5; attempt++)); do
+        # The last game's window may still be fading out where it was.
+        for ((i = 0; i < 30; i++)); do
+            [[ -z $(Locate) ]] && break
+            sleep 0.3
+        done
         (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
         pid=$!
         # A window that is still opening (weston zooms it in) is found again
