@@ -8,10 +8,13 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
 # lintian, appstream, dpkg-dev and file: the package test (package_deb_lintian_appstream);
-# libxcb1-dev: the skinned frame hands window moves to X11 window managers.
+# libxcb1-dev: the skinned frame hands window moves to X11 window managers;
+# libwayland-dev, wayland-protocols and qt6-base-private-dev: it asks Wayland
+# compositors for its own decorations and places the About box on mutter.
 DEBS := cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev \
         libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy fonts-liberation2 \
         fonts-dejavu-extra lintian appstream dpkg-dev file libxcb1-dev
+DEBS += libwayland-dev wayland-protocols qt6-base-private-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -115,7 +118,7 @@ screenshots: deps $(BUILD)/build.ninja
 # private X server, and the game under a headless Wayland compositor. Each
 # leaves its screenshots in $(CHECK_OUT).
 CHECK_OUT ?= $(BUILD)/desktop-checks
-.PHONY: wm-check wayland-check
+.PHONY: wm-check wayland-check wayland-quit-check
 wm-check: deps $(BUILD)/build.ninja
 	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool x11-utils wmctrl imagemagick openbox xfwm4 dbus-daemon"
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall
@@ -124,6 +127,13 @@ wayland-check: deps $(BUILD)/build.ninja
 	@$(MAKE) --no-print-directory deps DEBS="weston qt6-wayland"
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall
 	tools/wayland_check.sh $(BUILD)/ui/fourfall $(CHECK_OUT)
+# Quits the game again and again under weston, mutter, KWin and sway nested in
+# Xvfb, with every core busy; fails on a game still running 5 s after a quit.
+# COMPOSITORS, QUITS, EXITS, CLOSES and the OTHER_ counts choose how much.
+wayland-quit-check: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool imagemagick python3 weston qt6-wayland mutter kwin-wayland sway dbus-daemon gdb"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall
+	tools/wayland_quit_check.sh $(BUILD)/ui/fourfall $(CHECK_OUT)
 
 # Redraws the icons kept under packaging/icons/.
 icons: deps $(BUILD)/build.ninja

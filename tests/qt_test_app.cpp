@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/wayland_exit.h"
+
 namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
@@ -14,7 +16,11 @@ class QtApplicationEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    // Under Wayland the application is left standing: destroying it can hang in Qt's
+    // Wayland clean-up, so the process ends once the results are written instead.
+    void TearDown() override {
+        if (!WaylandTeardownCanHang()) app_.reset();
+    }
 
   private:
     int argc_ = 1;
@@ -23,7 +29,21 @@ class QtApplicationEnvironment : public ::testing::Environment {
     std::unique_ptr<QApplication> app_;
 };
 
+// Ends a Wayland run after the last report, with the status RUN_ALL_TESTS would give.
+class WaylandEnd : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& unitTest) override {
+        if (QGuiApplication::instance() != nullptr && WaylandTeardownCanHang()) {
+            EndProcessNow(unitTest.Passed() ? 0 : 1);
+        }
+    }
+};
+
 [[maybe_unused]] ::testing::Environment* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+[[maybe_unused]] const bool kWaylandEnd = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WaylandEnd);
+    return true;
+}();
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/skin/skin_pictures.h"
 #include "platform/skin/sui_form.h"
 #include "platform/skin/sui_main_menu.h"
 
@@ -350,3 +354,41 @@ TEST(SkinFrame, WindowMenuOffersWhatTheWindowCanDo) {
 }
 
 }  // namespace
+
+// At a scale of 2 (QT_SCALE_FACTOR, or a Wayland output's scale) the frame's pictures
+// are drawn with twice the pixels, not enlarged from the pictures at 1: an enlarged
+// picture is made of 2 x 2 blocks of one colour, and its rounded edges show steps.
+TEST(SkinPictures, AreDrawnWithTheScreensPixelsAtEachScale) {
+    const auto blocky = [](const QPixmap& pm) {
+        const QImage image = pm.toImage();
+        for (int y = 0; y + 1 < image.height(); y += 2) {
+            for (int x = 0; x + 1 < image.width(); x += 2) {
+                const QRgb c = image.pixel(x, y);
+                if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                    image.pixel(x + 1, y + 1) != c) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const std::vector<std::pair<const char*, std::function<QPixmap(double)>>> pictures = {
+        {"left title section",
+         [](double s) { return skin::TitleSectionPicture(skin::TitleSection::Left, s); }},
+        {"close button",
+         [](double s) {
+             return skin::TitleButtonPicture(skin::TitleGlyph::Close, skin::ButtonState::Normal, s);
+         }},
+    };
+    for (const auto& [name, picture] : pictures) {
+        const QPixmap one = picture(1.0);
+        for (const double scale : {1.5, 2.0}) {
+            const QPixmap scaled = picture(scale);
+            EXPECT_EQ(scaled.devicePixelRatio(), scale) << name;
+            EXPECT_EQ(scaled.deviceIndependentSize(), QSizeF(one.size())) << name << " " << scale;
+        }
+        const QPixmap two = picture(2.0);
+        EXPECT_EQ(two.size(), one.size() * 2) << name;
+        EXPECT_FALSE(blocky(two)) << name;
+    }
+}

@@ -85,15 +85,12 @@ keyboard_tests+=:TheMarkerSitsAboveTheChosenColumnOffTheBoardBitmap:ShortcutsRun
 keyboard_tests+=:KeysWhileAMenuIsOpenGoToTheMenu:KeysAndAccessKeysPressedDuringTheSearchAreDropped
 keyboard_tests+=:TheWheelChangesOnlyAFocusedBox
 
-# Qt 6.4's Wayland client can deadlock while the application object is destroyed
-# (its display waits for an event thread that waits in wl_display_read_events); on
-# a loaded machine a suite hangs there now and then after every test has passed.
-# Such a suite gets 30 seconds to exit and is then ended and reported as passed
-# with a warning, instead of holding the check for the full 300 seconds and
-# reporting a failure no test made.
+# A suite ends by itself once its tests are done: the test programs leave Qt's
+# Wayland clean-up out, which could hang (see platform/wayland_exit.h). One still
+# running 10 seconds after its last test, or 300 seconds after it started, has
+# hung, and that is a failure.
 #
-# RunSuite LOG COMMAND... returns the suite's status, 124 when it ran out of time,
-# or 125 when it hung after passing every test.
+# RunSuite LOG COMMAND... returns the suite's status, or 124 when it hung.
 RunSuite() {
     local log=$1 pid i ended=-1
     shift
@@ -103,12 +100,11 @@ RunSuite() {
     for ((i = 0; i < 3000; i++)); do
         kill -0 "$pid" 2> /dev/null || { wait "$pid"; return; }
         if ((ended < 0)) && grep -q "Global test environment tear-down" "$log"; then ended=$i; fi
-        ((ended >= 0 && i - ended >= 300)) && break
+        ((ended >= 0 && i - ended >= 100)) && break
         sleep 0.1
     done
     kill "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
-    ((ended >= 0)) && ! grep -q '^\[  FAILED  \]' "$log" && return 125
     return 124
 }
 
@@ -122,9 +118,10 @@ for suite in skin_tests ui_about_tests ui_main_window_tests; do
     RunSuite "$work/$suite.log" "$tests/$suite" "${filter[@]}" || status=$?
     if [[ $status == 0 ]]; then
         echo "wayland_check: $suite passed under Wayland"
-    elif [[ $status == 125 ]]; then
-        echo "wayland_check: $suite passed under Wayland, then hung in Qt's Wayland" \
-            "clean-up at exit and was ended (warning only)"
+    elif [[ $status == 124 ]]; then
+        echo "wayland_check: $suite FAILED under Wayland: it did not end and was killed" >&2
+        tail -5 "$work/$suite.log" >&2
+        failed=1
     else
         echo "wayland_check: $suite FAILED under Wayland:" >&2
         grep -A4 "Failure" "$work/$suite.log" >&2 || tail -20 "$work/$suite.log" >&2

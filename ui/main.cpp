@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "platform/wayland_exit.h"
 #include "ui/About.h"
 #include "ui/DebugUnit.h"
 #include "ui/MainUnit.h"
@@ -56,5 +57,7 @@ int main(int argc, char** argv) {
     } catch (const Exception& error) {
         ShowException(error);
     }
-    return 0;
+    // Under Wayland the process ends here, before the windows and the application
+    // are destroyed: Qt's Wayland clean-up can hang (see platform/wayland_exit.h).
+    return EndWithoutWaylandTeardown(0);
 }

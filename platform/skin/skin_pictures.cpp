@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <cmath>
 
 #include "platform/skin/skin_theme.h"
 
@@ -24,10 +25,18 @@ QLinearGradient TitleGradient(int height) {
     return g;
 }
 
-QPixmap DrawSection(TitleSection section) {
+// A pixmap of w x h device-independent pixels with `scale` device pixels to each,
+// so that the pictures are drawn at the screen's resolution rather than enlarged.
+QPixmap ScaledPixmap(int w, int h, double scale) {
+    QPixmap pm(static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale)));
+    pm.setDevicePixelRatio(scale);
+    return pm;
+}
+
+QPixmap DrawSection(TitleSection section, double scale) {
     const int w = section == TitleSection::Middle ? kTitleMiddleWidth : kTitleSectionWidth;
     const int h = kTitleBarHeight;
-    QPixmap pm(w, h);
+    QPixmap pm = ScaledPixmap(w, h, scale);
     pm.fill(kFrameBorder);
     QPainter p(&pm);
     p.fillRect(QRect(0, 0, w, h), TitleGradient(h));
@@ -130,9 +139,9 @@ void DrawGlyph(QPainter& p, TitleGlyph glyph, bool pressed) {
     }
 }
 
-QPixmap DrawButton(TitleGlyph glyph, ButtonState state) {
+QPixmap DrawButton(TitleGlyph glyph, ButtonState state, double scale) {
     const int s = kTitleButtonSize;
-    QPixmap pm(s, s);
+    QPixmap pm = ScaledPixmap(s, s, scale);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -162,23 +171,25 @@ QPixmap DrawButton(TitleGlyph glyph, ButtonState state) {
 }  // namespace
 
 // The pictures live in Qt's pixmap cache, which the application empties when it ends.
-QPixmap TitleSectionPicture(TitleSection section) {
-    const QString key = QStringLiteral("fourfall-title-%1").arg(static_cast<int>(section));
+QPixmap TitleSectionPicture(TitleSection section, double scale) {
+    const QString key =
+        QStringLiteral("fourfall-title-%1@%2").arg(static_cast<int>(section)).arg(scale);
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
-        pm = DrawSection(section);
+        pm = DrawSection(section, scale);
         QPixmapCache::insert(key, pm);
     }
     return pm;
 }
 
-QPixmap TitleButtonPicture(TitleGlyph glyph, ButtonState state) {
-    const QString key = QStringLiteral("fourfall-button-%1-%2")
+QPixmap TitleButtonPicture(TitleGlyph glyph, ButtonState state, double scale) {
+    const QString key = QStringLiteral("fourfall-button-%1-%2@%3")
                             .arg(static_cast<int>(glyph))
-                            .arg(static_cast<int>(state));
+                            .arg(static_cast<int>(state))
+                            .arg(scale);
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
-        pm = DrawButton(glyph, state);
+        pm = DrawButton(glyph, state, scale);
         QPixmapCache::insert(key, pm);
     }
     return pm;

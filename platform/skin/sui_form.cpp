@@ -16,6 +16,7 @@
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_main_menu.h"
 #include "platform/skin/x11_window_manager.h"
+#include "platform/wayland_shell.h"
 
 namespace skin {
 namespace {
@@ -68,7 +69,7 @@ class TsuiTitleButton : public QAbstractButton {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawPixmap(0, 0, TitleButtonPicture(glyph_, StateOf(*this)));
+        p.drawPixmap(0, 0, TitleButtonPicture(glyph_, StateOf(*this), devicePixelRatioF()));
     }
 
   private:
@@ -150,6 +151,7 @@ TsuiForm::TsuiForm(QWidget* window, Options options)
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window_->setAttribute(Qt::WA_TranslucentBackground);
     }
+    wayland::WatchSkinnedWindow(window_);
     caption_ = options_.caption.isEmpty() ? window_->windowTitle() : options_.caption;
     window_->setWindowTitle(caption_);
     setFont(WindowFont());
@@ -326,14 +328,14 @@ void TsuiForm::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), kFrameColor);
 
     // Title bar: the left and right pictures at their own size, the middle stretched.
-    const QPixmap left = TitleSectionPicture(TitleSection::Left);
-    const QPixmap middle = TitleSectionPicture(TitleSection::Middle);
-    const QPixmap right = TitleSectionPicture(TitleSection::Right);
-    p.drawPixmap(
-        QRect(left.width(), 0, std::max(w - left.width() - right.width(), 0), kTitleBarHeight),
-        middle);
+    const double scale = devicePixelRatioF();
+    const QPixmap left = TitleSectionPicture(TitleSection::Left, scale);
+    const QPixmap middle = TitleSectionPicture(TitleSection::Middle, scale);
+    const QPixmap right = TitleSectionPicture(TitleSection::Right, scale);
+    const int side = kTitleSectionWidth;
+    p.drawPixmap(QRect(side, 0, std::max(w - 2 * side, 0), kTitleBarHeight), middle);
     p.drawPixmap(0, 0, left);
-    p.drawPixmap(w - right.width(), 0, right);
+    p.drawPixmap(w - side, 0, right);
     // An inactive window's title bar is washed out, so the active one stands out.
     const bool active = TitleActive();
     if (!active) p.fillRect(QRect(0, 0, w, kTitleBarHeight), kTitleInactiveWash);
