@@ -52,6 +52,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class TBoardAccess;
 class TColumnMarker;
 class TInputGate;
 struct TKeyBinding;
@@ -64,7 +65,8 @@ class TsuiMainMenu;
 class TsuiMemo;
 
 // The message shown when a board image cannot be loaded.
-inline constexpr const char* kReinstallText = "Please re-install Fourfall!";
+inline constexpr const char* kReinstallText =
+    QT_TRANSLATE_NOOP("TfrmFourfall", "Please re-install Fourfall!");
 
 // Where the main window's game gets its time and chance. Null members mean
 // the program's own: the steady tick clock and the runtime generator.
@@ -176,6 +178,7 @@ class TfrmFourfall : public QWidget, public GameView {
     void CreateMenu();
     void LayOutPanels();
     void CreateKeyBindings();
+    void CreateBoardAccess();
     void ShowBoard();
     // Keyboard play: the chosen column and whether its marker shows.
     void UseKeyboard(int column);
@@ -184,6 +187,7 @@ class TfrmFourfall : public QWidget, public GameView {
     bool IsForThisWindow(QObject* watched) const;
 
     TColumnMarker* marker_ = nullptr;
+    TBoardAccess* boardAccess_ = nullptr;
     int chosenColumn_ = kColumns / 2;
     bool keyboardInUse_ = false;
     std::unique_ptr<TInputGate> inputGate_;
