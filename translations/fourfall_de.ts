@@ -5,563 +5,563 @@
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung: Sieg in %1</translation>
     </message>
     <message>
         <source>Score: Lose in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung: Niederlage in %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung: %1</translation>
     </message>
     <message>
         <source>Moves/second: %1k</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge/Sekunde: %1k</translation>
     </message>
     <message>
         <source>Total Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge insgesamt: %1</translation>
     </message>
     <message>
         <source>I think, therefore I am</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich denke, also bin ich</translation>
     </message>
     <message>
         <source>Hmmm, now what are you up to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm, was hast du denn jetzt vor?</translation>
     </message>
     <message>
         <source>Hurry up, we don&apos;t have all day!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeil dich, wir haben nicht ewig Zeit!</translation>
     </message>
     <message>
         <source>Hurry up, we don&apos;t have all day! Well, actually I have :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeil dich, wir haben nicht ewig Zeit! Na ja, ich schon :)</translation>
     </message>
     <message>
         <source>Decisions, decisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidungen, Entscheidungen...</translation>
     </message>
     <message>
         <source>So how&apos;s the weather down there?</source>
-        <translation type="unfinished"></translation>
+        <translation>Und, wie ist das Wetter da unten?</translation>
     </message>
     <message>
         <source>Nice day, isn&apos;t it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schöner Tag heute, oder?</translation>
     </message>
     <message>
         <source>Tick... tick... tick....</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick... tack... tick....</translation>
     </message>
     <message>
         <source>La la la, la la laaaa</source>
-        <translation type="unfinished"></translation>
+        <translation>La la la, la la laaaa</translation>
     </message>
     <message>
         <source>Ribbit, ribbit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quak, quak...</translation>
     </message>
     <message>
         <source>Is this going to take all day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauert das jetzt den ganzen Tag?</translation>
     </message>
     <message>
         <source>Interesting move...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessanter Zug...</translation>
     </message>
     <message>
         <source>I thought you&apos;d play that</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich wusste, dass du das spielst</translation>
     </message>
     <message>
         <source>Now why on earth did you make that move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum um alles in der Welt hast du das gespielt?</translation>
     </message>
     <message>
         <source>I always wanted to be a musician</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich wollte immer Musiker werden</translation>
     </message>
     <message>
         <source>Are you just going to sit there, or make a move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du nur dasitzen oder auch mal ziehen?</translation>
     </message>
     <message>
         <source>I was bo-horn under a waaan-dring star...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin geboo-ren unter &apos;nem waaan-dernden Stern...</translation>
     </message>
     <message>
         <source>Now why did you do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum hast du das jetzt gemacht?</translation>
     </message>
     <message>
         <source>La di dah!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lalala!</translation>
     </message>
     <message>
         <source>Are we there yet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind wir schon da?</translation>
     </message>
     <message>
         <source>All work and no play makes Jack a dull boy</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer nur Arbeit und kein Spiel macht Jack zu einem langweiligen Jungen</translation>
     </message>
     <message>
         <source>What is your strategy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist deine Strategie?</translation>
     </message>
     <message>
         <source>Can&apos;t fool me with tactics!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Taktik legst du mich nicht rein!</translation>
     </message>
     <message>
         <source>I see what you mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich verstehe, worauf du hinauswillst</translation>
     </message>
     <message>
         <source>Yes, yes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ja...</translation>
     </message>
     <message>
         <source>And here we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Und da wären wir</translation>
     </message>
     <message>
         <source>And there you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Und da bist du</translation>
     </message>
     <message>
         <source>I&apos;m feeling very hot suddenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist plötzlich ganz heiß</translation>
     </message>
     <message>
         <source>So, what are you up to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na, was hast du vor?</translation>
     </message>
     <message>
         <source>Tell me more about yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzähl mir mehr von dir</translation>
     </message>
     <message>
         <source>I&apos;m not very good with small talk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Smalltalk liegt mir nicht so...</translation>
     </message>
     <message>
         <source>Do I have to do all the talking around here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss ich hier eigentlich das ganze Reden übernehmen?</translation>
     </message>
     <message>
         <source>Have you done something with your hair?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warst du beim Friseur?</translation>
     </message>
     <message>
         <source>Once a PC, always a PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal PC, immer PC</translation>
     </message>
     <message>
         <source>Sometimes I surprise myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Manchmal überrasche ich mich selbst</translation>
     </message>
     <message>
         <source>Can&apos;t teach an old dog new tricks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Hänschen nicht lernt, lernt Hans nimmermehr!</translation>
     </message>
     <message>
         <source>Haven&apos;t I seen that move before?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zug kenne ich doch irgendwoher?</translation>
     </message>
     <message>
         <source>Quick, what&apos;s the square root of 7832?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell, was ist die Wurzel aus 7832?</translation>
     </message>
     <message>
         <source>Haven&apos;t I seen you before?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennen wir uns nicht irgendwoher?</translation>
     </message>
     <message>
         <source>Nice day for a braai...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönes Wetter zum Grillen...</translation>
     </message>
     <message>
         <source>So, this is how you want to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>So willst du also spielen!</translation>
     </message>
     <message>
         <source>Are you ready for my master plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du bereit für meinen genialen Plan?</translation>
     </message>
     <message>
         <source>Rome wasn&apos;t build in a day, you know</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom wurde auch nicht an einem Tag erbaut, weißt du</translation>
     </message>
     <message>
         <source>I think you&apos;ve go something on your nose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube, du hast da was auf der Nase</translation>
     </message>
     <message>
         <source>Do you like my hat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt dir mein Hut?</translation>
     </message>
     <message>
         <source>I&apos;m so glad you came - the CDROM wanted to make a move on me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gut, dass du da bist - das CD-ROM-Laufwerk wollte sich an mich ranmachen!</translation>
     </message>
     <message>
         <source>Tell the hard drive to stop it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag der Festplatte, sie soll das lassen!</translation>
     </message>
     <message>
         <source>Do I smell something burning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Riecht es hier verbrannt?</translation>
     </message>
     <message>
         <source>Any new gossip I might be interested in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt&apos;s neuen Klatsch, der mich interessieren könnte?</translation>
     </message>
     <message>
         <source>Know any good jokes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennst du gute Witze?</translation>
     </message>
     <message>
         <source>When I grow up, I want to be a chess player</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ich groß bin, werde ich Schachspieler</translation>
     </message>
     <message>
         <source>Some days I just don&apos;t feel like booting up</source>
-        <translation type="unfinished"></translation>
+        <translation>An manchen Tagen habe ich einfach keine Lust hochzufahren</translation>
     </message>
     <message>
         <source>I&apos;ve been watching you for quite some time now, Mr Anderson...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich beobachte Sie schon eine ganze Weile, Mr. Anderson...</translation>
     </message>
     <message>
         <source>Why do I get a feeling of deja vu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum habe ich so ein Déjà-vu?</translation>
     </message>
     <message>
         <source>Careful, it&apos;s slippery out here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht, hier ist es glatt!</translation>
     </message>
     <message>
         <source>Have you been practising?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hast du etwa geübt?</translation>
     </message>
     <message>
         <source>Please don&apos;t kill me, I&apos;m just an innocent, household PC! </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte tu mir nichts, ich bin nur ein harmloser Haushalts-PC! </translation>
     </message>
     <message>
         <source>The force is strong with this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Macht ist stark in diesem hier</translation>
     </message>
     <message>
         <source>Some you win, some you lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal gewinnt man, mal verliert man!</translation>
     </message>
     <message>
         <source>My whole world is tumbling down!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine ganze Welt bricht zusammen!</translation>
     </message>
     <message>
         <source>I will take revenge with my next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im nächsten Spiel nehme ich Rache.</translation>
     </message>
     <message>
         <source>You must try chess!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du solltest es mal mit Schach versuchen!</translation>
     </message>
     <message>
         <source>You&apos;re way too good for me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist viel zu gut für mich!</translation>
     </message>
     <message>
         <source>I salute you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich verneige mich vor dir!</translation>
     </message>
     <message>
         <source>Wow, that was good!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wow, das war gut!</translation>
     </message>
     <message>
         <source>I&apos;m not worthy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin es nicht wert!</translation>
     </message>
     <message>
         <source>You are a good player!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du spielst gut!</translation>
     </message>
     <message>
         <source>When I grow up, I want to be as good as you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ich groß bin, will ich so gut sein wie du.</translation>
     </message>
     <message>
         <source>I will crush you like a fly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich zerquetsche dich wie eine Fliege!</translation>
     </message>
     <message>
         <source>I is invisible!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich sein unsichtbar!!!</translation>
     </message>
     <message>
         <source>Taste my wrath!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spüre meinen Zorn!</translation>
     </message>
     <message>
         <source>Santa is going to get you! Ho ha ha!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weihnachtsmann kriegt dich! Ho ha ha!!!</translation>
     </message>
     <message>
         <source>Rambo, you came here to DIE!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rambo, du bist hier, um zu STERBEN!!!</translation>
     </message>
     <message>
         <source>Some I win, some you lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal gewinne ich, mal verlierst du!</translation>
     </message>
     <message>
         <source>They predicted thundershowers today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für heute sind Gewitter angesagt...</translation>
     </message>
     <message>
         <source>And the winner is.... Me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Und der Gewinner ist.... ich!</translation>
     </message>
     <message>
         <source>Better luck next time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Glück beim nächsten Mal!</translation>
     </message>
     <message>
         <source>Thanks for boosting my morale!</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke, dass du meine Moral hebst!</translation>
     </message>
     <message>
         <source>I can&apos;t wait for my next victim!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich kann mein nächstes Opfer kaum erwarten!</translation>
     </message>
     <message>
         <source>Romeo must die!</source>
-        <translation type="unfinished"></translation>
+        <translation>Romeo muss sterben!</translation>
     </message>
     <message>
         <source>Who&apos;s your daddy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer ist hier der Boss!</translation>
     </message>
     <message>
         <source>The Fourfall is coming to get you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fourfall kommt dich holen!</translation>
     </message>
     <message>
         <source>Your Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Zug</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denke nach...</translation>
     </message>
     <message>
         <source>You`ve Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gewonnen!</translation>
     </message>
     <message>
         <source>You`ve Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast verloren</translation>
     </message>
     <message>
         <source>Let the games begin!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele mögen beginnen!</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>© 2026 the Fourfall team</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 das Fourfall-Team</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccess</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Your stone (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Stein (Rot)</translation>
     </message>
     <message>
         <source>The computer&apos;s stone (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stein des Computers (Rot)</translation>
     </message>
     <message>
         <source>Your stone (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Stein (Blau)</translation>
     </message>
     <message>
         <source>The computer&apos;s stone (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stein des Computers (Blau)</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte %2, Reihe %3</translation>
     </message>
     <message>
         <source>The computer played column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat Spalte %1 gespielt, Reihe %2.</translation>
     </message>
     <message>
         <source>You played column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast Spalte %1 gespielt, Reihe %2.</translation>
     </message>
     <message>
         <source>The board is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett ist voll.</translation>
     </message>
 </context>
 <context>
     <name>TfrmFourfall</name>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Think Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denkanzeige:</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Chatterbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaudern</translation>
     </message>
     <message>
         <source>Search info</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchdaten</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Think Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Denkanzeige</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel.</translation>
     </message>
     <message>
         <source>Moves taken back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgenommene Züge: %1.</translation>
     </message>
     <message>
         <source>Please re-install Fourfall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte installiere Fourfall neu!</translation>
     </message>
 </context>
 <context>
     <name>TsuiForm</name>
     <message>
         <source>Window Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstermenü</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Maximise</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe ändern</translation>
     </message>
     <message>
         <source>Mi&amp;nimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimieren</translation>
     </message>
     <message>
         <source>Ma&amp;ximise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;ximieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 </TS>

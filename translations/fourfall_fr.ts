@@ -5,563 +5,563 @@
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : gagne en %1</translation>
     </message>
     <message>
         <source>Score: Lose in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : perd en %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Moves/second: %1k</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups/seconde : %1k</translation>
     </message>
     <message>
         <source>Total Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups au total : %1</translation>
     </message>
     <message>
         <source>I think, therefore I am</source>
-        <translation type="unfinished"></translation>
+        <translation>Je pense, donc je suis</translation>
     </message>
     <message>
         <source>Hmmm, now what are you up to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm, qu&apos;est-ce que tu mijotes encore ?</translation>
     </message>
     <message>
         <source>Hurry up, we don&apos;t have all day!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépêche-toi, on n&apos;a pas toute la journée !</translation>
     </message>
     <message>
         <source>Hurry up, we don&apos;t have all day! Well, actually I have :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépêche-toi, on n&apos;a pas toute la journée ! Enfin, moi si :)</translation>
     </message>
     <message>
         <source>Decisions, decisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir, toujours choisir...</translation>
     </message>
     <message>
         <source>So how&apos;s the weather down there?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors, quel temps fait-il en bas ?</translation>
     </message>
     <message>
         <source>Nice day, isn&apos;t it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Belle journée, non ?</translation>
     </message>
     <message>
         <source>Tick... tick... tick....</source>
-        <translation type="unfinished"></translation>
+        <translation>Tic... tac... tic....</translation>
     </message>
     <message>
         <source>La la la, la la laaaa</source>
-        <translation type="unfinished"></translation>
+        <translation>La la la, la la laaaa</translation>
     </message>
     <message>
         <source>Ribbit, ribbit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Croa, croa...</translation>
     </message>
     <message>
         <source>Is this going to take all day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça va durer toute la journée ?</translation>
     </message>
     <message>
         <source>Interesting move...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup intéressant...</translation>
     </message>
     <message>
         <source>I thought you&apos;d play that</source>
-        <translation type="unfinished"></translation>
+        <translation>Je savais que tu jouerais ça</translation>
     </message>
     <message>
         <source>Now why on earth did you make that move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais pourquoi diable as-tu joué ce coup ?</translation>
     </message>
     <message>
         <source>I always wanted to be a musician</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai toujours voulu être musicien</translation>
     </message>
     <message>
         <source>Are you just going to sit there, or make a move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu comptes rester assis là, ou tu joues ?</translation>
     </message>
     <message>
         <source>I was bo-horn under a waaan-dring star...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je suis né-é sous une é-toi-le vaga-a-bonde...</translation>
     </message>
     <message>
         <source>Now why did you do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi as-tu fait ça ?</translation>
     </message>
     <message>
         <source>La di dah!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tralala !</translation>
     </message>
     <message>
         <source>Are we there yet?</source>
-        <translation type="unfinished"></translation>
+        <translation>On est bientôt arrivés ?</translation>
     </message>
     <message>
         <source>All work and no play makes Jack a dull boy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de travail et pas de jeu font de Jack un garçon ennuyeux</translation>
     </message>
     <message>
         <source>What is your strategy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est ta stratégie ?</translation>
     </message>
     <message>
         <source>Can&apos;t fool me with tactics!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta tactique ne me trompera pas !</translation>
     </message>
     <message>
         <source>I see what you mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vois où tu veux en venir</translation>
     </message>
     <message>
         <source>Yes, yes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, oui...</translation>
     </message>
     <message>
         <source>And here we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Et nous y voilà</translation>
     </message>
     <message>
         <source>And there you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Et te voilà</translation>
     </message>
     <message>
         <source>I&apos;m feeling very hot suddenly</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai soudain très chaud</translation>
     </message>
     <message>
         <source>So, what are you up to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors, tu prépares quoi ?</translation>
     </message>
     <message>
         <source>Tell me more about yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Parle-moi un peu de toi</translation>
     </message>
     <message>
         <source>I&apos;m not very good with small talk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne suis pas doué pour les banalités...</translation>
     </message>
     <message>
         <source>Do I have to do all the talking around here?</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est toujours moi qui fais la conversation ici ?</translation>
     </message>
     <message>
         <source>Have you done something with your hair?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as changé de coiffure ?</translation>
     </message>
     <message>
         <source>Once a PC, always a PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC un jour, PC toujours</translation>
     </message>
     <message>
         <source>Sometimes I surprise myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfois, je me surprends moi-même</translation>
     </message>
     <message>
         <source>Can&apos;t teach an old dog new tricks!</source>
-        <translation type="unfinished"></translation>
+        <translation>On n&apos;apprend pas à un vieux singe à faire la grimace !</translation>
     </message>
     <message>
         <source>Haven&apos;t I seen that move before?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;ai pas déjà vu ce coup quelque part ?</translation>
     </message>
     <message>
         <source>Quick, what&apos;s the square root of 7832?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite, quelle est la racine carrée de 7832 ?</translation>
     </message>
     <message>
         <source>Haven&apos;t I seen you before?</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne s&apos;est pas déjà vus quelque part ?</translation>
     </message>
     <message>
         <source>Nice day for a braai...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beau temps pour un barbecue...</translation>
     </message>
     <message>
         <source>So, this is how you want to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ah, c&apos;est comme ça que tu veux jouer !</translation>
     </message>
     <message>
         <source>Are you ready for my master plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour mon plan diabolique ?</translation>
     </message>
     <message>
         <source>Rome wasn&apos;t build in a day, you know</source>
-        <translation type="unfinished"></translation>
+        <translation>Rome ne s&apos;est pas faite en un jour, tu sais</translation>
     </message>
     <message>
         <source>I think you&apos;ve go something on your nose</source>
-        <translation type="unfinished"></translation>
+        <translation>Je crois que tu as quelque chose sur le nez</translation>
     </message>
     <message>
         <source>Do you like my hat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu aimes mon chapeau ?</translation>
     </message>
     <message>
         <source>I&apos;m so glad you came - the CDROM wanted to make a move on me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heureusement que tu es là - le lecteur de CD-ROM me faisait des avances !</translation>
     </message>
     <message>
         <source>Tell the hard drive to stop it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis au disque dur d&apos;arrêter ça !</translation>
     </message>
     <message>
         <source>Do I smell something burning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça ne sent pas le brûlé ?</translation>
     </message>
     <message>
         <source>Any new gossip I might be interested in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des potins qui pourraient m&apos;intéresser ?</translation>
     </message>
     <message>
         <source>Know any good jokes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu connais une bonne blague ?</translation>
     </message>
     <message>
         <source>When I grow up, I want to be a chess player</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand je serai grand, je serai joueur d&apos;échecs</translation>
     </message>
     <message>
         <source>Some days I just don&apos;t feel like booting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains jours, je n&apos;ai pas envie de démarrer</translation>
     </message>
     <message>
         <source>I&apos;ve been watching you for quite some time now, Mr Anderson...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vous observe depuis un certain temps, Monsieur Anderson...</translation>
     </message>
     <message>
         <source>Why do I get a feeling of deja vu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ai-je une impression de déjà-vu ?</translation>
     </message>
     <message>
         <source>Careful, it&apos;s slippery out here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention, ça glisse par ici !</translation>
     </message>
     <message>
         <source>Have you been practising?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu t&apos;es entraîné ou quoi ?</translation>
     </message>
     <message>
         <source>Please don&apos;t kill me, I&apos;m just an innocent, household PC! </source>
-        <translation type="unfinished"></translation>
+        <translation>Pitié, ne me tue pas, je ne suis qu&apos;un innocent PC de salon ! </translation>
     </message>
     <message>
         <source>The force is strong with this one</source>
-        <translation type="unfinished"></translation>
+        <translation>La Force est puissante chez celui-ci</translation>
     </message>
     <message>
         <source>Some you win, some you lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>On gagne, on perd !</translation>
     </message>
     <message>
         <source>My whole world is tumbling down!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mon monde s&apos;écroule !</translation>
     </message>
     <message>
         <source>I will take revenge with my next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je prendrai ma revanche à la prochaine partie.</translation>
     </message>
     <message>
         <source>You must try chess!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu devrais essayer les échecs !</translation>
     </message>
     <message>
         <source>You&apos;re way too good for me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es bien trop fort pour moi !</translation>
     </message>
     <message>
         <source>I salute you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapeau bas !</translation>
     </message>
     <message>
         <source>Wow, that was good!</source>
-        <translation type="unfinished"></translation>
+        <translation>Waouh, bien joué !</translation>
     </message>
     <message>
         <source>I&apos;m not worthy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne suis pas digne !</translation>
     </message>
     <message>
         <source>You are a good player!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu joues bien !</translation>
     </message>
     <message>
         <source>When I grow up, I want to be as good as you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand je serai grand, je veux être aussi fort que toi.</translation>
     </message>
     <message>
         <source>I will crush you like a fly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vais t&apos;écraser comme une mouche !</translation>
     </message>
     <message>
         <source>I is invisible!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi être invisible !!!</translation>
     </message>
     <message>
         <source>Taste my wrath!</source>
-        <translation type="unfinished"></translation>
+        <translation>Goûte à ma colère !</translation>
     </message>
     <message>
         <source>Santa is going to get you! Ho ha ha!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le père Noël va t&apos;attraper ! Ho ha ha !!!</translation>
     </message>
     <message>
         <source>Rambo, you came here to DIE!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rambo, tu es venu ici pour MOURIR !!!</translation>
     </message>
     <message>
         <source>Some I win, some you lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je gagne, tu perds !</translation>
     </message>
     <message>
         <source>They predicted thundershowers today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils ont annoncé des orages pour aujourd&apos;hui...</translation>
     </message>
     <message>
         <source>And the winner is.... Me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Et le gagnant est.... moi !</translation>
     </message>
     <message>
         <source>Better luck next time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de chance la prochaine fois !</translation>
     </message>
     <message>
         <source>Thanks for boosting my morale!</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci de me remonter le moral !</translation>
     </message>
     <message>
         <source>I can&apos;t wait for my next victim!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivement ma prochaine victime !</translation>
     </message>
     <message>
         <source>Romeo must die!</source>
-        <translation type="unfinished"></translation>
+        <translation>Roméo doit mourir !</translation>
     </message>
     <message>
         <source>Who&apos;s your daddy!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est qui le patron !</translation>
     </message>
     <message>
         <source>The Fourfall is coming to get you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Fourfall vient te chercher !</translation>
     </message>
     <message>
         <source>Your Move</source>
-        <translation type="unfinished"></translation>
+        <translation>À toi de jouer</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion...</translation>
     </message>
     <message>
         <source>You`ve Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as gagné !</translation>
     </message>
     <message>
         <source>You`ve Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as perdu</translation>
     </message>
     <message>
         <source>Let the games begin!</source>
-        <translation type="unfinished"></translation>
+        <translation>Que la partie commence !</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>© 2026 the Fourfall team</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 l&apos;équipe Fourfall</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
     <name>TBoardAccess</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Your stone (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton pion (rouge)</translation>
     </message>
     <message>
         <source>The computer&apos;s stone (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pion de l&apos;ordinateur (rouge)</translation>
     </message>
     <message>
         <source>Your stone (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton pion (bleu)</translation>
     </message>
     <message>
         <source>The computer&apos;s stone (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pion de l&apos;ordinateur (bleu)</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne %2, rangée %3</translation>
     </message>
     <message>
         <source>The computer played column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a joué colonne %1, rangée %2.</translation>
     </message>
     <message>
         <source>You played column %1, row %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as joué colonne %1, rangée %2.</translation>
     </message>
     <message>
         <source>The board is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau est plein.</translation>
     </message>
 </context>
 <context>
     <name>TfrmFourfall</name>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <source>Think Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage :</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Chatterbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bavard</translation>
     </message>
     <message>
         <source>Search info</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Think Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexions</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie.</translation>
     </message>
     <message>
         <source>Moves taken back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups annulés : %1.</translation>
     </message>
     <message>
         <source>Please re-install Fourfall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réinstaller Fourfall !</translation>
     </message>
 </context>
 <context>
     <name>TsuiForm</name>
     <message>
         <source>Window Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de la fenêtre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Maximise</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille</translation>
     </message>
     <message>
         <source>Mi&amp;nimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
     <message>
         <source>Ma&amp;ximise</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;grandir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>
