@@ -44,8 +44,10 @@ int LevelFromText(std::string_view text) {
 }
 
 std::string ScoreLine(int s) {
-    if (s > kForcedFourBand) return WithNumber(GAME_TEXT("Game", "Score: Win in %1"), WinScore + 1 - s);
-    if (s < -kForcedFourBand) return WithNumber(GAME_TEXT("Game", "Score: Lose in %1"), s + WinScore + 1);
+    if (s > kForcedFourBand)
+        return WithNumber(GAME_TEXT("Game", "Score: Win in %1"), WinScore + 1 - s);
+    if (s < -kForcedFourBand)
+        return WithNumber(GAME_TEXT("Game", "Score: Lose in %1"), s + WinScore + 1);
     return WithNumber(GAME_TEXT("Game", "Score: %1"), s);
 }
 

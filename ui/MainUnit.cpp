@@ -218,19 +218,20 @@ void TfrmFourfall::CreateMenu() {
 
 void TfrmFourfall::CreateBoardAccess() {
     boardAccess_ = new TBoardAccess(
-        pboxMain,
-        {.position = [this]() -> const TPosition& { return Game.Position; },
-         .userColour = [this] { return ColourIndex(); },
-         .chosenColumn = [this] { return chosenColumn_; },
-         .computerMoving = [this] { return Game.ComputerMoveRunning(); },
-         .cellRect = [this](int column, int row) {
-             if (!Bitmaps.Exist()) return QRect();
-             const int W = Bitmaps.bmpBoard->Width();
-             const int H = Bitmaps.bmpBoard->Height();
-             const int tile = CellTileSize(W);
-             return QRect(BoardOffset(pboxMain->Width(), W) + CellLeft(W, column),
-                          BoardOffset(pboxMain->Height(), H) + CellTop(W, row), tile, tile);
-         }});
+        pboxMain, {.position = [this]() -> const TPosition& { return Game.Position; },
+                   .userColour = [this] { return ColourIndex(); },
+                   .chosenColumn = [this] { return chosenColumn_; },
+                   .computerMoving = [this] { return Game.ComputerMoveRunning(); },
+                   .cellRect =
+                       [this](int column, int row) {
+                           if (!Bitmaps.Exist()) return QRect();
+                           const int W = Bitmaps.bmpBoard->Width();
+                           const int H = Bitmaps.bmpBoard->Height();
+                           const int tile = CellTileSize(W);
+                           return QRect(BoardOffset(pboxMain->Width(), W) + CellLeft(W, column),
+                                        BoardOffset(pboxMain->Height(), H) + CellTop(W, row), tile,
+                                        tile);
+                       }});
 }
 
 void TfrmFourfall::CreateKeyBindings() {

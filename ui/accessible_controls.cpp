@@ -1,8 +1,8 @@
 #include "ui/accessible_controls.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -13,6 +13,8 @@ namespace {
 
 // Lives under a label made a link and holds what the link does.
 class TLinkAction : public QObject {
+    Q_OBJECT
+
   public:
     TLinkAction(QLabel* label, std::function<void()> open)
         : QObject(label), open_(std::move(open)) {}
@@ -117,4 +119,13 @@ void InstallAccessibleControls() {
 
 void MakeAccessibleLink(QLabel* label, std::function<void()> open) {
     new TLinkAction(label, std::move(open));
+    // Qt may have made the label's plain interface already, as a label
+    // reports its text when it is set; without it the next query makes the
+    // link's.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made != nullptr && made->role() != QAccessible::Link) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
+
+#include "accessible_controls.moc"

@@ -94,9 +94,7 @@ QString InstallTranslations(const QStringList& uiLanguages) {
     return {};
 }
 
-QString InstallUserLanguage() {
-    return InstallTranslations(QLocale::system().uiLanguages());
-}
+QString InstallUserLanguage() { return InstallTranslations(QLocale::system().uiLanguages()); }
 
 QString TranslateGameText(std::string_view text) {
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
