@@ -12,6 +12,12 @@ CMAKE_ARGS ?=
 DEBS := cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev \
         libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy fonts-liberation2 \
         fonts-dejavu-extra lintian appstream dpkg-dev file libxcb1-dev
+# qt6-tools-dev, qt6-l10n-tools, qt6-tools-dev-tools: the translations (lupdate,
+# lrelease, qt_add_translations); qt6-translations-l10n: Qt's own texts in the
+# user's language; qt6-base-private-dev: the accessibility test switches Qt's
+# accessibility on as a screen reader would.
+DEBS += qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n \
+        qt6-base-private-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

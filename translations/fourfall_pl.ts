@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Visit %1</source>
-        <translation>Odwiedź %1</translation>
+        <translation>Strona: %1</translation>
     </message>
     <message>
         <source>OK</source>
