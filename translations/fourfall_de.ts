@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>All work and no play makes Jack a dull boy</source>
-        <translation>Immer nur Arbeit und kein Spiel macht Jack zu einem langweiligen Jungen</translation>
+        <translation>Was du heute kannst besorgen, das verschiebe nicht auf morgen</translation>
     </message>
     <message>
         <source>What is your strategy?</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>All work and no play makes Jack a dull boy</source>
-        <translation>Mucho trabajo y poca diversión hacen de Jack un chico aburrido</translation>
+        <translation>No por mucho madrugar amanece más temprano</translation>
     </message>
     <message>
         <source>What is your strategy?</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nueva</translation>
+        <translation>Nuevo juego</translation>
     </message>
     <message>
         <source>Take Back</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>All work and no play makes Jack a dull boy</source>
-        <translation>Trop de travail et pas de jeu font de Jack un garçon ennuyeux</translation>
+        <translation>Un tiens vaut mieux que deux tu l&apos;auras</translation>
     </message>
     <message>
         <source>What is your strategy?</source>

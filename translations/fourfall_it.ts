@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nuova</translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Take Back</source>
