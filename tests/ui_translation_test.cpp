@@ -214,7 +214,12 @@ QStringList Overflows(QWidget* window) {
             continue;
         }
         report(label, label->text(), TextWidth(label, label->text()), label->width());
-        report(label, label->text(), label->geometry().right(), inParent.right() - 2);
+        // The text clear of the parent's edge and its border.
+        const int textWidth = TextWidth(label, label->text());
+        const int textRight = (label->alignment() & Qt::AlignHCenter)
+                                  ? label->x() + (label->width() + textWidth) / 2
+                                  : label->x() + textWidth;
+        report(label, label->text(), textRight, inParent.right() - 3);
         // A label must end before the control it names.
         if (const QWidget* buddy = label->buddy()) {
             report(label, label->text(), label->x() + TextWidth(label, label->text()),
@@ -223,7 +228,8 @@ QStringList Overflows(QWidget* window) {
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) continue;
-        report(button, button->text(), TextWidth(button, button->text()), button->width() - 8);
+        // Clear of the face's rounded border and its glow.
+        report(button, button->text(), TextWidth(button, button->text()), button->width() - 12);
     }
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
         // The field left of the drop button, as TsuiComboBox draws it.

@@ -72,6 +72,11 @@ for locale in "${locales[@]}"; do
     sleep 1.5
     import -window "$window" "$dir/window-300.png"
     kill "$pid" 2> /dev/null || true
-    wait "$pid" 2> /dev/null || true
+    status=0
+    wait "$pid" 2> /dev/null || status=$?
+    if ((status != 0 && status != 143)); then
+        echo "locale_shots: the game ended with status $status in $locale:" >&2
+        cat "$work/app.log" >&2
+    fi
     echo "locale_shots: $locale in $dir"
 done

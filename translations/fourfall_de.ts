@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>© 2026 the Fourfall team</source>
-        <translation>© 2026 das Fourfall-Team</translation>
+        <translation>© 2026 Fourfall-Team</translation>
     </message>
     <message>
         <source>Visit %1</source>

@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nuova partita</translation>
+        <translation>Nuovo gioco</translation>
     </message>
     <message>
         <source>Take Back</source>
