@@ -130,6 +130,20 @@ wayland-check: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall
 	tools/wayland_check.sh $(BUILD)/ui/fourfall $(CHECK_OUT)
 
+# What a screen reader finds in the running game (an accessibility bus of its
+# own, two moves played), and screenshots of the window in every language,
+# to look for clipped text; both by hand, not part of make test.
+SHOT_LANGUAGES ?=
+.PHONY: a11y-check locale-shots
+a11y-check: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool dbus at-spi2-core python3-pyatspi"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall
+	tools/a11y_check.sh $(BUILD)/ui/fourfall
+locale-shots: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool imagemagick"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall
+	tools/locale_shots.sh $(BUILD)/ui/fourfall $(CHECK_OUT)/locales $(SHOT_LANGUAGES)
+
 # Redraws the icons kept under packaging/icons/.
 icons: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target fourfall-icongen
