@@ -196,8 +196,9 @@ TEST_F(AccessibilityTest, EachMoveNewGameTakeBackAndTheEndAreAnnounced) {
     window->Game.PlayColumn(3);
     // Both stones' cells changed, and the board said who played where.
     const std::vector<TRecorded> changed = Sent(QAccessible::NameChanged, window->pboxMain);
-    std::vector<int> cells;
-    for (const TRecorded& e : changed) cells.push_back(e.child);
+    std::vector<int> cells(changed.size());
+    std::transform(changed.begin(), changed.end(), cells.begin(),
+                   [](const TRecorded& e) { return e.child; });
     EXPECT_EQ(cells, (std::vector<int>{5 * 7 + 3, 5 * 7 + 6}));
     EXPECT_EQ(Sent(QAccessible::DescriptionChanged, window->pboxMain).size(), 2U);
     EXPECT_EQ(Board()->text(QAccessible::Description), "The computer played column 7, row 1.");

@@ -94,7 +94,7 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
 
     bool isValid() const override { return QAccessibleWidget::isValid() && access_ != nullptr; }
 
-    int childCount() const override { return kRows * kColumns; }
+    int childCount() const override { return kCells; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
         QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
@@ -172,7 +172,7 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
 
   private:
     QPointer<TBoardAccess> access_;
-    mutable std::array<QAccessible::Id, kRows * kColumns> cellIds_{};
+    mutable std::array<QAccessible::Id, kCells> cellIds_{};
 };
 
 bool TBoardCellAccessible::isValid() const { return table_->isValid(); }

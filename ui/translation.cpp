@@ -98,9 +98,9 @@ QString InstallUserLanguage() { return InstallTranslations(QLocale::system().uiL
 
 QString TranslateGameText(std::string_view text) {
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
-    const QString english = QString::fromUtf8(source);
+    QString english = QString::fromUtf8(source);
     if (english.isEmpty()) return english;
-    const QString whole = QCoreApplication::translate(kGameTextContext, source.constData());
+    QString whole = QCoreApplication::translate(kGameTextContext, source.constData());
     if (whole != english) return whole;
     // A line with a number: look for its template.
     static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
