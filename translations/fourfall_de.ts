@@ -435,11 +435,11 @@
     </message>
     <message>
         <source>The computer played column %1, row %2.</source>
-        <translation>Der Computer hat Spalte %1 gespielt, Reihe %2.</translation>
+        <translation>Der Computer spielt Spalte %1, Reihe %2.</translation>
     </message>
     <message>
         <source>You played column %1, row %2.</source>
-        <translation>Du hast Spalte %1 gespielt, Reihe %2.</translation>
+        <translation>Du spielst Spalte %1, Reihe %2.</translation>
     </message>
     <message>
         <source>The board is full.</source>

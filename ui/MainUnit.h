@@ -35,6 +35,12 @@
 // Left and Right choose a column and Down, Enter or Space drop a stone
 // there. Once such a key has been used, a marker above the board shows the
 // chosen column, until the next mouse button or wheel in the window.
+//
+// Texts: the window's own go through tr(); the game's arrive in English
+// through GameView and are translated on their way to the turn label and the
+// memo (ui/translation.h). For screen readers the board is a table
+// (ui/board_accessible.h), told of every paint, of the chosen column, of New
+// Game and Take Back and of the end of the game.
 #pragma once
 
 #include <QWidget>
