@@ -17,6 +17,7 @@
 
 #include "engine/position.h"
 #include "game_test_support.h"
+#include "platform/application.h"
 #include "platform/paint_box.h"
 #include "platform/skin/sui_controls.h"
 #include "platform/skin/sui_form.h"
@@ -57,6 +58,9 @@ class AccessibilityTest : public ::testing::Test {
     std::vector<int> replies;
 
     AccessibilityTest() {
+        SetMessageSink([](TMessageKind, const std::string&, const std::string& text) {
+            ADD_FAILURE() << "message: " << text;
+        });
         recording = &events;
         previous_ = QAccessible::installUpdateHandler(&Record);
         SetActive(true);
@@ -66,6 +70,7 @@ class AccessibilityTest : public ::testing::Test {
         SetActive(false);
         QAccessible::installUpdateHandler(previous_);
         recording = nullptr;
+        SetMessageSink({});
     }
 
     // Qt sends accessibility events only while assistive technology listens.
@@ -76,11 +81,12 @@ class AccessibilityTest : public ::testing::Test {
         platform->setActive(active);
     }
 
+    // Makes and shows the window with the repository's board images: they
+    // are read from the current folder when the window is first shown.
     void Open() {
         const fs::path saved = fs::current_path();
         fs::current_path(FOURFALL_SOURCE_DIR);
         window = std::make_unique<TfrmFourfall>(TGameServices{&clock, &random});
-        fs::current_path(saved);
         frmFourfall = window.get();
         window->Timer1->stop();
         window->Game.Search = [this](TPosition& position, int) {
@@ -91,6 +97,7 @@ class AccessibilityTest : public ::testing::Test {
         };
         window->show();
         QApplication::processEvents();
+        fs::current_path(saved);
         events.clear();
     }
 

@@ -25,6 +25,7 @@
 
 #include "game/game_flow.h"
 #include "game_test_support.h"
+#include "platform/application.h"
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_controls.h"
 #include "platform/skin/sui_form.h"
@@ -262,14 +263,23 @@ class TranslatedWindowTest : public TranslationTest {
     game_test::ScriptedClock clock;
     game_test::ScriptedRandom random;
 
+    TranslatedWindowTest() {
+        SetMessageSink([](TMessageKind, const std::string&, const std::string& text) {
+            ADD_FAILURE() << "message: " << text;
+        });
+    }
+    ~TranslatedWindowTest() override { SetMessageSink({}); }
+
+    // The window with the repository's board images, which it reads from the
+    // current folder when it is first shown.
     std::unique_ptr<TfrmFourfall> OpenWindow() {
         const fs::path saved = fs::current_path();
         fs::current_path(FOURFALL_SOURCE_DIR);
         auto window = std::make_unique<TfrmFourfall>(TGameServices{&clock, &random});
-        fs::current_path(saved);
         window->Timer1->stop();
         window->show();
         QApplication::processEvents();
+        fs::current_path(saved);
         return window;
     }
 };
