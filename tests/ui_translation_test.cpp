@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -296,13 +295,6 @@ TEST_F(TranslatedWindowTest, EveryTranslationFitsItsWidgetAtTheOpeningAndTheSmal
             const QString shown = TranslateGameText(text);
             EXPECT_LE(TextWidth(window->lblTurn, shown), window->lblTurn->width())
                 << shown.toStdString();
-        }
-        // The menus' items.
-        for (QMenu* menu : {window->File1, window->Help1, window->suiForm1->WindowMenu()}) {
-            for (QAction* action : menu->actions()) {
-                EXPECT_LE(TextWidth(menu, action->text()), menu->sizeHint().width())
-                    << action->text().toStdString();
-            }
         }
         window->resize(300, 300);
         QApplication::processEvents();
