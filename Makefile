@@ -15,6 +15,11 @@ DEBS := cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev \
         libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy fonts-liberation2 \
         fonts-dejavu-extra lintian appstream dpkg-dev file libxcb1-dev
 DEBS += libwayland-dev wayland-protocols qt6-base-private-dev
+# qt6-tools-dev, qt6-l10n-tools, qt6-tools-dev-tools: the translations (lupdate,
+# lrelease, qt_add_translations); qt6-translations-l10n: Qt's own texts in the
+# user's language. qt6-base-private-dev (above) also lets the accessibility
+# test switch Qt's accessibility on as a screen reader would.
+DEBS += qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -134,6 +139,20 @@ wayland-quit-check: deps $(BUILD)/build.ninja
 	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool imagemagick python3 weston qt6-wayland mutter kwin-wayland sway dbus-daemon gdb"
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall
 	tools/wayland_quit_check.sh $(BUILD)/ui/fourfall $(CHECK_OUT)
+
+# What a screen reader finds in the running game (an accessibility bus of its
+# own, two moves played), and screenshots of the window in every language,
+# to look for clipped text; both by hand, not part of make test.
+SHOT_LANGUAGES ?=
+.PHONY: a11y-check locale-shots
+a11y-check: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool dbus at-spi2-core python3-pyatspi"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall
+	tools/a11y_check.sh $(BUILD)/ui/fourfall
+locale-shots: deps $(BUILD)/build.ninja
+	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool imagemagick"
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall
+	tools/locale_shots.sh $(BUILD)/ui/fourfall $(CHECK_OUT)/locales $(SHOT_LANGUAGES)
 
 # Redraws the icons kept under packaging/icons/.
 icons: deps $(BUILD)/build.ninja

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/evaluate.h"
+#include "game/game_text.h"
 #include "game/phrases.h"
 
 namespace {
@@ -43,9 +44,11 @@ int LevelFromText(std::string_view text) {
 }
 
 std::string ScoreLine(int s) {
-    if (s > kForcedFourBand) return "Score: Win in " + std::to_string(WinScore + 1 - s);
-    if (s < -kForcedFourBand) return "Score: Lose in " + std::to_string(s + WinScore + 1);
-    return "Score: " + std::to_string(s);
+    if (s > kForcedFourBand)
+        return WithNumber(GAME_TEXT("Game", "Score: Win in %1"), WinScore + 1 - s);
+    if (s < -kForcedFourBand)
+        return WithNumber(GAME_TEXT("Game", "Score: Lose in %1"), s + WinScore + 1);
+    return WithNumber(GAME_TEXT("Game", "Score: %1"), s);
 }
 
 std::int64_t SearchSpeed(std::uint32_t t0, std::uint32_t t1, std::int32_t totalMoves) {

@@ -162,8 +162,9 @@ void TGame::WriteSearchInfo(int score, std::uint32_t t0, std::uint32_t t1) {
     view_.ClearThink();
     view_.AddThinkLine("");
     view_.AddThinkLine(ScoreLine(score));
-    view_.AddThinkLine("Moves/second: " + std::to_string(SearchSpeed(t0, t1, TotalMoves)) + "k");
-    view_.AddThinkLine("Total Moves: " + std::to_string(TotalMoves));
+    view_.AddThinkLine(
+        WithNumber(GAME_TEXT("Game", "Moves/second: %1k"), SearchSpeed(t0, t1, TotalMoves)));
+    view_.AddThinkLine(WithNumber(GAME_TEXT("Game", "Total Moves: %1"), TotalMoves));
 }
 
 void TGame::WriteChatter(int score) {

@@ -43,6 +43,7 @@
 
 #include "engine/position.h"
 #include "game/clock.h"
+#include "game/game_text.h"
 #include "game/game_view.h"
 
 constexpr std::int32_t kInPlay = -1;
@@ -50,11 +51,11 @@ constexpr std::int32_t kBoardFull = -2;
 constexpr int kHistorySlots = kCells;
 
 // Turn-label texts. The character after "You" is a grave accent.
-inline constexpr const char* kYourMoveText = "Your Move";
-inline constexpr const char* kThinkingText = "Thinking...";
-inline constexpr const char* kYouWonText = "You`ve Won!";
-inline constexpr const char* kYouLostText = "You`ve Lost";
-inline constexpr const char* kGreetingText = "Let the games begin!";
+inline constexpr const char* kYourMoveText = GAME_TEXT("Game", "Your Move");
+inline constexpr const char* kThinkingText = GAME_TEXT("Game", "Thinking...");
+inline constexpr const char* kYouWonText = GAME_TEXT("Game", "You`ve Won!");
+inline constexpr const char* kYouLostText = GAME_TEXT("Game", "You`ve Lost");
+inline constexpr const char* kGreetingText = GAME_TEXT("Game", "Let the games begin!");
 
 class TGame {
   public:

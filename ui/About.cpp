@@ -13,6 +13,7 @@
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_controls.h"
 #include "platform/skin/sui_form.h"
+#include "ui/accessible_controls.h"
 #include "ui/app_identity.h"
 
 const QString VersionText = QString::fromLatin1(kVersionNumber);
@@ -104,6 +105,7 @@ QPixmap ProgramPicture() {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+    InstallAccessibleControls();
     setWindowTitle(tr("About"));
     setFixedSize(236, 200);
     setFont(skin::WindowFont());
@@ -133,16 +135,17 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     };
     ProductName = label(QStringLiteral("Fourfall"), 88, 16);
     lblVersion = label(QString(), 88, 32);
-    Copyright = label(QStringLiteral("\u00A9 2026 the Fourfall team"), 88, 56);
+    Copyright = label(tr("\u00A9 2026 the Fourfall team"), 88, 56);
 
     // The caption names the site the link opens, so both come from the one address.
-    URLLabel = new QLabel(QStringLiteral("Visit ") + QUrl(QString::fromLatin1(kWebAddress)).host(),
-                          Panel1);
+    URLLabel =
+        new QLabel(tr("Visit %1").arg(QUrl(QString::fromLatin1(kWebAddress)).host()), Panel1);
     URLLabel->setFont(skin::Font(skin::Face::Window, 8, false, true));
     URLLabel->setWordWrap(true);
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->setGeometry(32, 96, 137, URLLabel->heightForWidth(137));
     URLLabel->installEventFilter(this);
+    MakeAccessibleLink(URLLabel, [this] { URLLabelMouseUp(); });
     SetLinkColor(kLinkNavy);
 
     OKButton = new TsuiButton(tr("OK"), suiForm1);
@@ -153,7 +156,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setTabOrder(Panel1, OKButton);
     OKButton->setFocus();
 
-    lblVersion->setText(QStringLiteral("Version: ") + VersionText);
+    lblVersion->setText(tr("Version: %1").arg(VersionText));
     lblVersion->adjustSize();
 }
 

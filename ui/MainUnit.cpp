@@ -22,10 +22,13 @@
 #include "platform/skin/sui_form.h"
 #include "platform/skin/sui_main_menu.h"
 #include "ui/About.h"
+#include "ui/accessible_controls.h"
+#include "ui/board_accessible.h"
 #include "ui/board_geometry.h"
 #include "ui/column_marker.h"
 #include "ui/input_gate.h"
 #include "ui/key_bindings.h"
+#include "ui/translation.h"
 
 TfrmFourfall* frmFourfall = nullptr;
 
@@ -101,6 +104,7 @@ TfrmFourfall::TfrmFourfall(TGameServices services)
         move(screen->availableGeometry().center() - rect().center());
     }
 
+    InstallAccessibleControls();
     CreateControls();
     CreateMenu();
     CreateKeyBindings();
@@ -139,12 +143,13 @@ void TfrmFourfall::CreateControls() {
     // where it was.
     pboxMain->setFocusPolicy(Qt::TabFocus);
     marker_ = new TColumnMarker(pboxMain);
+    CreateBoardAccess();
 
     Panel1 = Panel(suiForm1, skin::kBtnFace);
 
     GroupBox1 = new TsuiGroupBox(Panel1);
     GroupBox1->setGeometry(kSidePanelBorder, 5, kSideBoxWidth, 40);
-    lblTurn = new QLabel("Your Move", GroupBox1);
+    lblTurn = new QLabel(TranslateGameText(kYourMoveText), GroupBox1);
     lblTurn->setGeometry(3, 16, 169, 21);
     lblTurn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTurn->setFont(skin::Font(skin::Face::Window, 10, true));
@@ -158,17 +163,21 @@ void TfrmFourfall::CreateControls() {
 
     GroupBox3 = new TsuiGroupBox(Panel1);
     GroupBox3->setGeometry(kSidePanelBorder, 61, kSideBoxWidth, 152);
-    Label1 = Label("Level:", GroupBox3, 8, 21);
-    Label2 = Label("Colour:", GroupBox3, 8, 45);
-    Label3 = Label("Think Output:", GroupBox3, 8, 69);
+    Label1 = Label(tr("Level:"), GroupBox3, 8, 21);
+    Label2 = Label(tr("Colour:"), GroupBox3, 8, 45);
+    Label3 = Label(tr("Think Output:"), GroupBox3, 8, 69);
     cboxLevel = ComboBox(GroupBox3, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 80, 16);
-    cboxColour = ComboBox(GroupBox3, {"Red", "Blue"}, 80, 40);
-    cboxThinkOutput = ComboBox(GroupBox3, {"Chatterbox", "Search info"}, 80, 64);
+    cboxColour = ComboBox(GroupBox3, {tr("Red"), tr("Blue")}, 80, 40);
+    cboxThinkOutput = ComboBox(GroupBox3, {tr("Chatterbox"), tr("Search info")}, 80, 64);
+    // The labels name their boxes for assistive technology.
+    Label1->setBuddy(cboxLevel);
+    Label2->setBuddy(cboxColour);
+    Label3->setBuddy(cboxThinkOutput);
     Shape1 = Panel(GroupBox3, kShapePen);
     Shape1->setGeometry(32, 98, 113, 1);
-    BitBtn1 = new TsuiButton("New Game", GroupBox3);
+    BitBtn1 = new TsuiButton(tr("New Game"), GroupBox3);
     BitBtn1->setGeometry(8, 112, 75, 25);
-    BitBtn2 = new TsuiButton("Take Back", GroupBox3);
+    BitBtn2 = new TsuiButton(tr("Take Back"), GroupBox3);
     BitBtn2->setGeometry(93, 112, 75, 25);
     setTabOrder(cboxLevel, BitBtn1);
     setTabOrder(BitBtn1, cboxColour);
@@ -178,8 +187,9 @@ void TfrmFourfall::CreateControls() {
     Panel2 = Panel(Panel1, skin::kBtnFace);
     Panel2->setGeometry(kSidePanelBorder, 213, kSideBoxWidth, 16);
 
-    GroupBox2 = new TsuiGroupBox("Think Output", Panel1);
+    GroupBox2 = new TsuiGroupBox(tr("Think Output"), Panel1);
     memoThink = new TsuiMemo(GroupBox2);
+    memoThink->setAccessibleName(GroupBox2->title());
     memoThink->setReadOnly(true);
     memoThink->SetColor(skin::kBtnFace);
     memoThink->SetBorderColor(skin::kBtnFace);
@@ -199,11 +209,29 @@ void TfrmFourfall::CreateControls() {
 }
 
 void TfrmFourfall::CreateMenu() {
-    File1 = MainMenu1->AddMenu("&File");
-    Exit1 = TsuiMainMenu::AddItem(File1, "E&xit", [this] { Exit1Click(); });
+    File1 = MainMenu1->AddMenu(tr("&File"));
+    Exit1 = TsuiMainMenu::AddItem(File1, tr("E&xit"), [this] { Exit1Click(); });
     File1->setDefaultAction(Exit1);
-    Help1 = MainMenu1->AddMenu("&Help");
-    About1 = TsuiMainMenu::AddItem(Help1, "&About", [this] { About1Click(); });
+    Help1 = MainMenu1->AddMenu(tr("&Help"));
+    About1 = TsuiMainMenu::AddItem(Help1, tr("&About"), [this] { About1Click(); });
+}
+
+void TfrmFourfall::CreateBoardAccess() {
+    boardAccess_ = new TBoardAccess(
+        pboxMain, {.position = [this]() -> const TPosition& { return Game.Position; },
+                   .userColour = [this] { return ColourIndex(); },
+                   .chosenColumn = [this] { return chosenColumn_; },
+                   .computerMoving = [this] { return Game.ComputerMoveRunning(); },
+                   .cellRect =
+                       [this](int column, int row) {
+                           if (!Bitmaps.Exist()) return QRect();
+                           const int W = Bitmaps.bmpBoard->Width();
+                           const int H = Bitmaps.bmpBoard->Height();
+                           const int tile = CellTileSize(W);
+                           return QRect(BoardOffset(pboxMain->Width(), W) + CellLeft(W, column),
+                                        BoardOffset(pboxMain->Height(), H) + CellTop(W, row), tile,
+                                        tile);
+                       }});
 }
 
 void TfrmFourfall::CreateKeyBindings() {
@@ -266,7 +294,7 @@ void TfrmFourfall::FormShow() {
     // to close once the event loop runs; the game is still set up below.
     CreateBoardBitmaps(Bitmaps);
     if (!LoadBoardImages(Bitmaps)) {
-        ShowMessage(kReinstallText);
+        ShowMessage(tr(kReinstallText).toStdString());
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
     // 3-4. The engine's table and the first game.
@@ -281,7 +309,7 @@ void TfrmFourfall::FormShow() {
     // 7. The greeting.
     memoThink->Clear();
     memoThink->AddLine("");
-    memoThink->AddLine(kGreetingText);
+    memoThink->AddLine(TranslateGameText(kGreetingText));
 }
 
 void TfrmFourfall::FormResize() {
@@ -298,9 +326,17 @@ void TfrmFourfall::pboxMainMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X
     Game.PlayColumn(ColumnAt(X, PaintBoxWidth(), BoardWidth()));
 }
 
-void TfrmFourfall::suitempBitBtn1Click() { Game.StartNewGame(); }
+void TfrmFourfall::suitempBitBtn1Click() {
+    if (!Game.ComputerMoveRunning()) boardAccess_->Announce(tr("New game."));
+    Game.StartNewGame();
+}
 
-void TfrmFourfall::suitempBitBtn2Click() { Game.TakeBack(); }
+void TfrmFourfall::suitempBitBtn2Click() {
+    const int before = Game.HistoryCount;
+    Game.TakeBack();
+    const int taken = before - Game.HistoryCount;
+    if (taken > 0) boardAccess_->Announce(tr("Moves taken back: %1.").arg(taken));
+}
 
 void TfrmFourfall::suitempcboxColourChange() { Game.ColourPicked(); }
 
@@ -396,6 +432,7 @@ void TfrmFourfall::UseKeyboard(int column) {
     chosenColumn_ = column;
     keyboardInUse_ = true;
     PlaceColumnMarker();
+    boardAccess_->ChosenColumnChanged();
 }
 
 void TfrmFourfall::LeaveKeyboard() {
@@ -442,6 +479,7 @@ void TfrmFourfall::PaintBoard() {
     // The picture does not depend on the outcome; the turn label may.
     if (Game.GameState == kInPlay) Game.DetectGameEnd();
     ShowBoard();
+    boardAccess_->BoardChanged();
 }
 
 void TfrmFourfall::FlashWinningLine() {
@@ -459,13 +497,15 @@ void TfrmFourfall::FlashWinningLine() {
 // GameView
 
 void TfrmFourfall::SetTurnText(const std::string& text) {
-    lblTurn->setText(QString::fromStdString(text));
+    const QString shown = TranslateGameText(text);
+    lblTurn->setText(shown);
+    if (text == kYouWonText || text == kYouLostText) boardAccess_->GameEnded(shown);
 }
 
 void TfrmFourfall::ClearThink() { memoThink->Clear(); }
 
 void TfrmFourfall::AddThinkLine(const std::string& text) {
-    memoThink->AddLine(QString::fromStdString(text));
+    memoThink->AddLine(TranslateGameText(text));
 }
 
 std::string TfrmFourfall::LevelText() const { return cboxLevel->currentText().toStdString(); }

@@ -35,6 +35,12 @@
 // Left and Right choose a column and Down, Enter or Space drop a stone
 // there. Once such a key has been used, a marker above the board shows the
 // chosen column, until the next mouse button or wheel in the window.
+//
+// Texts: the window's own go through tr(); the game's arrive in English
+// through GameView and are translated on their way to the turn label and the
+// memo (ui/translation.h). For screen readers the board is a table
+// (ui/board_accessible.h), told of every paint, of the chosen column, of New
+// Game and Take Back and of the end of the game.
 #pragma once
 
 #include <QWidget>
@@ -52,6 +58,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class TBoardAccess;
 class TColumnMarker;
 class TInputGate;
 struct TKeyBinding;
@@ -64,7 +71,8 @@ class TsuiMainMenu;
 class TsuiMemo;
 
 // The message shown when a board image cannot be loaded.
-inline constexpr const char* kReinstallText = "Please re-install Fourfall!";
+inline constexpr const char* kReinstallText =
+    QT_TRANSLATE_NOOP("TfrmFourfall", "Please re-install Fourfall!");
 
 // Where the main window's game gets its time and chance. Null members mean
 // the program's own: the steady tick clock and the runtime generator.
@@ -176,6 +184,7 @@ class TfrmFourfall : public QWidget, public GameView {
     void CreateMenu();
     void LayOutPanels();
     void CreateKeyBindings();
+    void CreateBoardAccess();
     void ShowBoard();
     // Keyboard play: the chosen column and whether its marker shows.
     void UseKeyboard(int column);
@@ -184,6 +193,7 @@ class TfrmFourfall : public QWidget, public GameView {
     bool IsForThisWindow(QObject* watched) const;
 
     TColumnMarker* marker_ = nullptr;
+    TBoardAccess* boardAccess_ = nullptr;
     int chosenColumn_ = kColumns / 2;
     bool keyboardInUse_ = false;
     std::unique_ptr<TInputGate> inputGate_;

@@ -10,6 +10,7 @@
 #include "ui/DebugUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/app_identity.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Fourfall");
     QGuiApplication::setDesktopFileName(kApplicationId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme("fourfall"));
+    // The user's language, before any window makes its texts.
+    InstallUserLanguage();
     // The windows live for the whole run and go before the application does.
     std::unique_ptr<TfrmFourfall> mainWindow;
     std::unique_ptr<TfrmDebug> debugWindow;

@@ -44,6 +44,23 @@ QRegion RoundedRegion(const QRect& r, int diameter) {
     return region;
 }
 
+// A title-bar button has a picture and no text; assistive technology hears this.
+QString GlyphName(TitleGlyph glyph) {
+    switch (glyph) {
+        case TitleGlyph::ControlBox:
+            return TsuiForm::tr("Window Menu");
+        case TitleGlyph::Close:
+            return TsuiForm::tr("Close");
+        case TitleGlyph::Maximize:
+            return TsuiForm::tr("Maximise");
+        case TitleGlyph::Restore:
+            return TsuiForm::tr("Restore");
+        case TitleGlyph::Minimize:
+            return TsuiForm::tr("Minimise");
+    }
+    return {};
+}
+
 ButtonState StateOf(const QAbstractButton& b) {
     if (b.isDown()) return ButtonState::Pressed;
     if (b.underMouse()) return ButtonState::Hover;
@@ -59,9 +76,11 @@ class TsuiTitleButton : public QAbstractButton {
         setFixedSize(kTitleButtonSize, kTitleButtonSize);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
+        setAccessibleName(GlyphName(glyph));
     }
     void SetGlyph(TitleGlyph glyph) {
         glyph_ = glyph;
+        setAccessibleName(GlyphName(glyph));
         update();
     }
     TitleGlyph Glyph() const { return glyph_; }
