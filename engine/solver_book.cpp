@@ -51,9 +51,9 @@ void TOpeningBook::Assign(std::vector<TEntry> entries, int stones) {
 }
 
 bool TOpeningBook::Lookup(std::uint64_t key, int& score) const {
-    // Keys sit below the score bits, so the first packed entry not below the
-    // bare key is the one with that key, if any.
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), key);
+    const auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), key,
+        [](std::uint64_t entry, std::uint64_t k) { return (entry & kKeyMask) < k; });
     if (found == entries_.end() || (*found & kKeyMask) != key) return false;
     score = static_cast<int>(*found >> kScoreShift) - kScoreBias;
     return true;

@@ -22,7 +22,7 @@ struct AnalyzerOptions {
     bool help = false;
     bool bench = false;
     bool solve = false;
-    int tableMiB = 0;  // the solver's table; 0 for its default size
+    int tableMiB = 0;      // the solver's table; 0 for its default size
     bool columns = false;  // --solve prints every column's value
     bool noBook = false;
     std::string book;  // --book FILE; empty for the default places

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
             std::cerr << "fourfall-book: cannot replace " << path << '\n';
             return 1;
         }
-        std::cerr << path << ": " << book.Size() << " positions of up to " << stones
-                  << " stones, " << bytes.size() << " bytes\n";
+        std::cerr << path << ": " << book.Size() << " positions of up to " << stones << " stones, "
+                  << bytes.size() << " bytes\n";
     } catch (const std::bad_alloc&) {
         std::cerr << "fourfall-book: out of memory\n";
         return 4;
