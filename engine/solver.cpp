@@ -74,6 +74,7 @@ int ScoreToValue(int score, int empty) {
 TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes) {}
 
 void TSolver::Poll() {
+    table_.GrowIfCrowded();
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) stopped_ = true;
     if (progress_ != nullptr && !stopped_) {
         TSolveProgress progress{nodes_, ScoreToValue(rootLower_, rootEmpty_),

@@ -21,12 +21,18 @@ std::size_t MappedBytes(std::size_t tableBytes) {
 
 void TTranspositionTable::Unmap::operator()(std::uint64_t*) const { munmap(mapping, bytes); }
 
+void TTranspositionTable::SetActiveBits(int activeBits) {
+    activeBits_ = activeBits;
+    // One bit fewer chooses a bucket of two slots, so one more is kept.
+    checkBits_ = kKeyBits - activeBits_ + 1;
+    checkMask_ = (1ull << checkBits_) - 1;
+    stored_ = 0;
+}
+
 TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
     while (bits_ < kKeyBits - 1 && (std::size_t{2} << bits_) * sizeof(std::uint64_t) <= bytes)
         ++bits_;
-    // One bit fewer chooses a bucket of two slots, so one more is kept.
-    checkBits_ = kKeyBits - bits_ + 1;
-    checkMask_ = (1ull << checkBits_) - 1;
+    SetActiveBits(bits_ < kStartBits ? bits_ : kStartBits);
 
     // Anonymous pages start zeroed and are taken from the system only as they
     // are written, so a large table costs memory only where a solve goes.
@@ -45,7 +51,29 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
     slots_ = std::unique_ptr<std::uint64_t, Unmap>(slots, Unmap{mapping, mapped});
 }
 
+void TTranspositionTable::Grow() {
+    // Bucket i's entries go to bucket 2i or 2i + 1, as the highest kept key
+    // bit says. Working down from the last bucket, the slots written
+    // (4i..4i+3) never hold a bucket not yet read.
+    const std::uint64_t splitBit = std::uint64_t{1} << (checkBits_ - 1);
+    for (std::size_t i = ActiveEntries() / 2; i-- > 0;) {
+        std::uint64_t* const from = slots_.get() + 2 * i;
+        const std::uint64_t words[2] = {from[0], from[1]};
+        std::uint64_t* const to = slots_.get() + 4 * i;
+        to[0] = to[1] = to[2] = to[3] = 0;
+        // The first slot's entry first, so that it stays first if both
+        // entries share their new bucket.
+        for (const std::uint64_t word : words) {
+            if ((word >> kGenerationShift) != generation_) continue;
+            std::uint64_t* const bucket = to + ((word & splitBit) != 0 ? 2 : 0);
+            bucket[bucket[0] == 0 ? 0 : 1] = word & ~splitBit;
+        }
+    }
+    SetActiveBits(activeBits_ + 1);
+}
+
 void TTranspositionTable::Clear() {
+    SetActiveBits(bits_ < kStartBits ? bits_ : kStartBits);
     if (++generation_ <= 0xFF) return;
     // Give the pages back rather than write zeros over them: they read as
     // zeros again and are taken anew only where the next solves go, whereas
