@@ -169,3 +169,25 @@ solve-bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
 	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
 	  --stones 8 12 16 --count $(SOLVE_COUNT) --seed $(SOLVE_SEED)
+
+# Times fourfall-analyze --solve and --solve --columns over SOLVE_GAMES games
+# per level 1 to 10 from the empty board (every position of each) and
+# SOLVE_COUNT positions of a random number of stones: medians, maxima and the
+# slowest positions, with the opening book.
+SOLVE_GAMES ?= 2
+.PHONY: solve-bench-games
+solve-bench-games: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
+	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
+	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED)
+	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
+	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED) --columns
+
+# Remakes the solver's opening book, tools/book/fourfall.book: every position
+# of up to BOOK_STONES stones solved, on BOOK_THREADS threads.
+BOOK_STONES  ?= 3
+BOOK_THREADS ?= $(JOBS)
+.PHONY: book
+book: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-book
+	$(BUILD)/tools/book/fourfall-book $(BOOK_STONES) tools/book/fourfall.book $(BOOK_THREADS)
