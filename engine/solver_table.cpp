@@ -56,18 +56,25 @@ void TTranspositionTable::Grow() {
     // bit says. Working down from the last bucket, the slots written
     // (4i..4i+3) never hold a bucket not yet read.
     const std::uint64_t splitBit = std::uint64_t{1} << (checkBits_ - 1);
-    for (std::size_t i = ActiveEntries() / 2; i-- > 0;) {
+    const std::size_t oldSlots = ActiveEntries();
+    for (std::size_t i = oldSlots / 2; i-- > 0;) {
         std::uint64_t* const from = slots_.get() + 2 * i;
         const std::uint64_t words[2] = {from[0], from[1]};
-        std::uint64_t* const to = slots_.get() + 4 * i;
-        to[0] = to[1] = to[2] = to[3] = 0;
+        std::uint64_t moved[4] = {0, 0, 0, 0};
         // The first slot's entry first, so that it stays first if both
         // entries share their new bucket.
         for (const std::uint64_t word : words) {
             if ((word >> kGenerationShift) != generation_) continue;
-            std::uint64_t* const bucket = to + ((word & splitBit) != 0 ? 2 : 0);
-            bucket[bucket[0] == 0 ? 0 : 1] = word & ~splitBit;
+            const std::size_t bucket = (word & splitBit) != 0 ? 2 : 0;
+            moved[moved[bucket] == 0 ? bucket : bucket + 1] = word & ~splitBit;
         }
+        // Slots in the half in use until now may hold entries already moved
+        // and are rewritten whole. The new half holds only earlier
+        // generations' entries, which read as empty: only what moves there
+        // is written, so its pages are taken only as entries arrive.
+        std::uint64_t* const to = slots_.get() + 4 * i;
+        for (std::size_t k = 0; k < 4; ++k)
+            if (4 * i < oldSlots || moved[k] != 0) to[k] = moved[k];
     }
     SetActiveBits(activeBits_ + 1);
 }
