@@ -283,6 +283,42 @@ TEST(SolverTable, KeepsTheLargestSubtreeAndTheNewestEntry) {
     EXPECT_FALSE(table.Probe(deep).found);
 }
 
+// A solve starts on a small part of the table and doubles it as it fills;
+// every entry known before a doubling is known after it, and the part in use
+// starts small again after Clear.
+TEST(SolverTable, GrowingKeepsEveryEntry) {
+    TTranspositionTable table(std::size_t{16} << 20);
+    const std::size_t start = table.ActiveEntries();
+    ASSERT_LT(start, table.Entries());
+    std::mt19937_64 random(5);
+    std::vector<std::uint64_t> keys(start);
+    for (std::uint64_t& key : keys) {
+        key = random() & ((std::uint64_t{1} << 49) - 1);
+        const int empty = static_cast<int>(key % 40) + 1;
+        table.StoreLower(key, empty, static_cast<int>(key % 21) - 10, static_cast<int>(key % 7));
+        if (key % 3 == 0) table.StoreUpper(key, empty, 15, -1);
+    }
+    std::vector<TTableEntry> before;
+    for (const std::uint64_t key : keys) before.push_back(table.Probe(key));
+    table.GrowIfCrowded();
+    ASSERT_EQ(table.ActiveEntries(), 2 * start);
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const TTableEntry after = table.Probe(keys[i]);
+        ASSERT_EQ(after.found, before[i].found) << i;
+        EXPECT_EQ(after.lower, before[i].lower) << i;
+        EXPECT_EQ(after.upper, before[i].upper) << i;
+        EXPECT_EQ(after.move, before[i].move) << i;
+        found += after.found ? 1 : 0;
+    }
+    // Collisions in a full table push some out, but most stay.
+    EXPECT_GT(found, keys.size() / 2);
+    EXPECT_FALSE(table.Probe(keys[0] ^ 1).found);
+    table.Clear();
+    EXPECT_EQ(table.ActiveEntries(), start);
+    EXPECT_FALSE(table.Probe(keys[0]).found);
+}
+
 // The table's memory is taken only where solves write, also after the 255
 // solves that wipe it: a table sized for the longest solve must not become
 // resident in full, or cost seconds, because many short ones came first.
