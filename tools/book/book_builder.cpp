@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <ostream>
 #include <thread>
 #include <unordered_set>
@@ -10,6 +11,12 @@
 #include "engine/solver.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 std::uint64_t CanonicalKey(const TBitBoard& board) {
     const std::uint64_t key = board.Key();
@@ -47,7 +54,6 @@ std::vector<std::vector<TPosition>> Positions(const TPosition& root, int stones)
 
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                                                    const TBookBuildOptions& options) {
-    using Clock = std::chrono::steady_clock;
     const int stones = std::min(options.stones, kCells);
     const auto levels = Positions(root, stones);
     const auto threads = static_cast<std::size_t>(std::max(options.threads, 1));
@@ -65,6 +71,8 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
             if (!TBitBoard::FromPosition(p).CanWinNow()) todo.push_back(p);
         std::vector<TOpeningBook::TEntry> found(todo.size());
         std::atomic<std::size_t> next{0};
+        std::atomic<std::size_t> finished{0};
+        std::mutex logMutex;
         const auto start = Clock::now();
         const auto work = [&](TSolver& solver) {
             solver.SetBook(&deeper);
@@ -72,9 +80,12 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                 const TSolveResult result = solver.Solve(todo[i], false);
                 const TBitBoard board = TBitBoard::FromPosition(todo[i]);
                 found[i] = {CanonicalKey(board), ValueToScore(result.value, board.Empty())};
-                if (options.log != nullptr && threads == 1 && (i + 1) % 100 == 0)
-                    *options.log << "  " << count << " stones: " << i + 1 << " of " << todo.size()
-                                 << std::endl;
+                const std::size_t done = ++finished;
+                if (options.log != nullptr && done % 10 == 0) {
+                    const std::lock_guard<std::mutex> lock(logMutex);
+                    *options.log << "  " << count << " stones: " << done << " of " << todo.size()
+                                 << ", " << Seconds(start) << " s" << std::endl;
+                }
             }
         };
         std::vector<std::thread> pool;
@@ -82,9 +93,8 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
         work(solvers[0]);
         for (std::thread& t : pool) t.join();
         if (options.log != nullptr) {
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            *options.log << count << " stones: " << todo.size() << " positions in " << seconds
-                         << " s" << std::endl;
+            *options.log << count << " stones: " << todo.size() << " positions in "
+                         << Seconds(start) << " s" << std::endl;
         }
         entries.insert(entries.end(), found.begin(), found.end());
         deeper.Assign(entries, stones);
