@@ -186,7 +186,7 @@ solve-bench-games: deps $(BUILD)/build.ninja
 # Remakes the solver's opening book, tools/book/fourfall.book: every position
 # of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Five stones make
 # the value and every column of a position of up to four stones a lookup; the
-# positions of the deepest level cost nearly all the time, about an hour on two
+# positions of the deepest level cost nearly all the time, an estimated hour on two
 # cores (the committed book has three stones, made the same way).
 BOOK_STONES  ?= 5
 BOOK_THREADS ?= $(JOBS)

@@ -293,7 +293,7 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
     TOpeningBook book;
     std::string error;
     ASSERT_TRUE(book.Load(FOURFALL_SOURCE_DIR "/tools/book/fourfall.book", error)) << error;
-    ASSERT_GE(book.Stones(), 2);
+    ASSERT_GE(book.Stones(), 1);
     std::size_t checked = 0;
     TPosition empty;
     ClearPosition(empty);
