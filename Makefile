@@ -242,3 +242,28 @@ cross-check: deps $(BUILD)/build.ninja
 clean: clean-checks
 clean-checks:
 	rm -rf $(DEBUG_BUILD) $(PORTABLE_BUILD) $(CROSS_BUILD)
+
+# Times fourfall-analyze --solve and --solve --columns over SOLVE_GAMES games
+# per level 1 to 10 from the empty board (every position of each) and
+# SOLVE_COUNT positions of a random number of stones: medians, maxima and the
+# slowest positions, with the opening book.
+SOLVE_GAMES ?= 2
+.PHONY: solve-bench-games
+solve-bench-games: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-analyze
+	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
+	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED)
+	tools/analyze/solve_timing.py $(BUILD)/tools/analyze/fourfall-analyze \
+	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED) --columns
+
+# Remakes the solver's opening book, tools/book/fourfall.book: every position
+# of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Five stones make
+# the value and every column of a position of up to four stones a lookup; the
+# positions of the deepest level cost nearly all the time, an estimated hour on two
+# cores (the committed book has three stones, made the same way).
+BOOK_STONES  ?= 5
+BOOK_THREADS ?= $(JOBS)
+.PHONY: book
+book: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target fourfall-book
+	$(BUILD)/tools/book/fourfall-book $(BOOK_STONES) tools/book/fourfall.book $(BOOK_THREADS)

@@ -4,6 +4,7 @@
 #   games/fourfall-analyze           the command-line analyzer
 #   libexec/fourfall/fourfall        the game itself
 #   share/fourfall/images/*.bmp      the board pictures, read from ./images at start-up
+#   share/fourfall/fourfall.book     the analyzer's opening book, found from games/
 #   share/applications/ID.desktop    starts the game with Path= set to the data folder
 #   share/icons/hicolor/*/apps/      the icon at 16 to 256 pixels and as SVG
 #   share/pixmaps/fourfall.xpm       the classic 32 x 32, 16-colour icon
@@ -79,6 +80,7 @@ endif()
 
 if(TARGET fourfall-analyze)
   install(TARGETS fourfall-analyze RUNTIME DESTINATION ${FOURFALL_GAMES_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/book/fourfall.book DESTINATION ${FOURFALL_DATA_DIR})
 endif()
 install(FILES ${FOURFALL_GENERATED_DIR}/install/fourfall-analyze.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

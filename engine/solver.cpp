@@ -82,10 +82,17 @@ int ScoreToValue(int score, int empty) {
 TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes) {}
 
 void TSolver::Poll() {
+    table_.GrowIfCrowded();
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed) != 0) stopped_ = true;
     if (progress_ != nullptr && !stopped_) {
-        const TSolveProgress progress{nodes_, ScoreToValue(rootLower_, rootEmpty_),
-                                      ScoreToValue(rootUpper_, rootEmpty_)};
+        TSolveProgress progress{nodes_, ScoreToValue(rootLower_, rootEmpty_),
+                                ScoreToValue(rootUpper_, rootEmpty_)};
+        if (rootColumn_ >= 0) {
+            // The parent's score for the column is the child's negated, one
+            // empty cell more.
+            progress = {nodes_, ScoreToValue(-rootUpper_, rootEmpty_ + 1),
+                        ScoreToValue(-rootLower_, rootEmpty_ + 1), rootColumn_};
+        }
         progress_(progressContext_, progress);
     }
 }
@@ -132,6 +139,8 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     const std::uint64_t mirrored = MirroredKey(key);
     const bool flip = mirrored < key;
     const std::uint64_t tableKey = flip ? mirrored : key;
+    int booked = 0;
+    if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
     const TTableEntry known = table_.Probe(tableKey);
     int tableMove = -1;
     if (known.found) {
@@ -215,6 +224,11 @@ int TSolver::RootScore(const TBitBoard& board) {
     int lower = -(empty / 2);
     int upper = (empty - 1) / 2;
     rootEmpty_ = empty;
+    if (book_ != nullptr) {
+        const std::uint64_t key = board.Key();
+        int booked = 0;
+        if (book_->Find(std::min(key, MirroredKey(key)), board.stones, booked)) return booked;
+    }
     // Halve the range of possible scores with one null-window search each.
     while (lower < upper) {
         rootLower_ = lower;
@@ -236,11 +250,12 @@ int TSolver::RootScore(const TBitBoard& board) {
     return lower;
 }
 
-TSolveResult TSolver::Solve(const TPosition& position) {
+TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
     assert(IsValidPosition(position));
     table_.Clear();
     nodes_ = 1;
     stopped_ = false;
+    rootColumn_ = -1;
     TSolveResult result;
     const TBitBoard board = TBitBoard::FromPosition(position);
     const int empty = board.Empty();
@@ -266,7 +281,7 @@ TSolveResult TSolver::Solve(const TPosition& position) {
 
     // A column keeps the value when the opponent's score after it is at
     // most -score; a null window just above -score tells exactly that.
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kColumns && findBestColumns; ++c) {
         const std::uint64_t move = playable & solver_bits::ColumnCells(c);
         if (move == 0) continue;
         bool keeps = false;
@@ -291,6 +306,50 @@ TSolveResult TSolver::Solve(const TPosition& position) {
 
     result.complete = true;
     result.value = ScoreToValue(score, empty);
+    result.positions = nodes_;
+    return result;
+}
+
+TColumnValues TSolver::SolveColumns(const TPosition& position) {
+    assert(IsValidPosition(position));
+    table_.Clear();
+    nodes_ = 1;
+    stopped_ = false;
+    TColumnValues result;
+    const TBitBoard board = TBitBoard::FromPosition(position);
+    const int empty = board.Empty();
+    const std::uint64_t playable = board.Playable();
+    const std::uint64_t winning = board.MyWinningCells() & playable;
+    // The children share the table, which holds bounds that are true
+    // whichever root they were found under, so what one child's search
+    // learnt about common positions serves the next.
+    for (const int c : kCentreFirst) {
+        const std::uint64_t move = playable & solver_bits::ColumnCells(c);
+        if (move == 0) continue;
+        result.playable = static_cast<std::uint8_t>(result.playable | 1u << c);
+        int score = 0;
+        if ((winning & move) != 0) {
+            score = (empty + 1) / 2;
+        } else {
+            TBitBoard child = board;
+            child.Play(move);
+            if (child.CanWinNow() || child.Empty() == 0) {
+                // A four at once, or a full board: no search.
+                ++nodes_;
+                score = child.Empty() == 0 ? 0 : -(empty / 2);
+            } else {
+                rootColumn_ = c;
+                score = -RootScore(child);
+                rootColumn_ = -1;
+                if (stopped_) {
+                    result.positions = nodes_;
+                    return result;
+                }
+            }
+        }
+        result.value[c] = ScoreToValue(score, empty);
+    }
+    result.complete = true;
     result.positions = nodes_;
     return result;
 }

@@ -24,6 +24,7 @@
 
 #include "engine/position.h"
 #include "engine/solver_board.h"
+#include "engine/solver_book.h"
 #include "engine/solver_table.h"
 
 // The score of a position with `empty` empty cells whose value is `value`,
@@ -40,12 +41,27 @@ struct TSolveResult {
     std::uint64_t positions = 0;  // positions visited, the root included
 };
 
+// The value of each column for the side to move, as if it dropped its stone
+// there: +1 when that completes four, otherwise what the opponent's value
+// after the move is worth in the same numbering.
+struct TColumnValues {
+    bool complete = false;  // false when stopped before every value was known
+    // Bit c is set for each column c that is not full; value[c] is
+    // meaningful only there.
+    std::uint8_t playable = 0;
+    int value[kColumns] = {};
+    std::uint64_t positions = 0;  // positions visited, the root and its children included
+};
+
 // What a long solve knows so far: the value lies between `worst` and `best`
-// (in the move numbering above, worst for the side to move first).
+// (in the move numbering above, worst for the side to move first). While
+// SolveColumns works on column `column` (0..6), the range is that column's
+// value; otherwise `column` is -1 and the range is the position's.
 struct TSolveProgress {
     std::uint64_t positions;
     int worst;
     int best;
+    int column = -1;
 };
 using SolveProgressFn = void (*)(void* context, const TSolveProgress& progress);
 
@@ -69,10 +85,20 @@ class TSolver {
         progressContext_ = context;
     }
 
+    // Positions the book holds are answered from it; null (the default)
+    // searches every position. The book must outlive its use here.
+    void SetBook(const TOpeningBook* book) { book_ = book; }
+
     // Solves `position`, which must be valid with no four standing. Every
     // solve starts from an empty table, so its result and its count of
-    // positions do not depend on earlier solves.
-    TSolveResult Solve(const TPosition& position);
+    // positions do not depend on earlier solves. Without `findBestColumns`
+    // only the value is solved and bestColumns stays 0.
+    TSolveResult Solve(const TPosition& position, bool findBestColumns = true);
+
+    // The exact value of every column of `position` (valid, no four
+    // standing). The columns with the best value are Solve's best columns.
+    // Starts from an empty table as Solve does; allocates nothing.
+    TColumnValues SolveColumns(const TPosition& position);
 
     std::size_t TableEntries() const { return table_.Entries(); }
 
@@ -95,6 +121,7 @@ class TSolver {
     void Poll();
 
     TTranspositionTable table_;
+    const TOpeningBook* book_ = nullptr;
     const std::atomic<int>* stop_ = nullptr;
     SolveProgressFn progress_ = nullptr;
     void* progressContext_ = nullptr;
@@ -103,4 +130,7 @@ class TSolver {
     int rootEmpty_ = 0;
     int rootLower_ = 0;
     int rootUpper_ = 0;
+    // The column SolveColumns is solving, whose value is the negated score of
+    // the root of RootScore; -1 when the root is the position itself.
+    int rootColumn_ = -1;
 };

@@ -18,6 +18,13 @@
 //
 // Clear starts a new generation, so slots of earlier ones read as empty;
 // generation 0 is never current, so a slot never written reads as empty too.
+//
+// A solve uses only the first 2^a slots, a = kStartBits after Clear, and
+// doubles them (GrowIfCrowded) once it has stored as many new positions as
+// they hold, up to all 2^n: a small solve then touches a megabyte or two of
+// memory instead of the whole table. The n above is the active a; the key
+// bits kept in a slot are 50 - a, and growing moves each slot to the bucket
+// its highest kept bit chooses.
 // Scores are the solver's internal scores, -21..21 (see solver.h).
 #pragma once
 
@@ -36,12 +43,22 @@ class TTranspositionTable {
   public:
     static constexpr int kBoundBias = 22;
     static constexpr int kMinBits = 17;
+    static constexpr int kStartBits = 18;
 
     // The largest power-of-two number of slots that fits in `bytes`, and at
     // least 2^kMinBits. Throws std::bad_alloc when the system refuses.
     explicit TTranspositionTable(std::size_t bytes);
 
     std::size_t Entries() const { return std::size_t{1} << bits_; }
+    // The slots the present solve uses.
+    std::size_t ActiveEntries() const { return std::size_t{1} << activeBits_; }
+
+    // Doubles the slots in use, keeping every entry, when as many new
+    // positions have been stored since the last growth as there are slots,
+    // and the table has room.
+    void GrowIfCrowded() {
+        if (stored_ >= ActiveEntries() && activeBits_ < bits_) Grow();
+    }
 
     TTableEntry Probe(std::uint64_t key) const {
         const std::uint64_t mixed = Mix(key);
@@ -125,6 +142,7 @@ class TTranspositionTable {
                 }
                 word = (mixed & checkMask_) | (generation_ << kGenerationShift) |
                        (static_cast<std::uint64_t>(empty) << kEmptyShift);
+                ++stored_;
             }
         }
         word &= ~(kBoundMask << shift);
@@ -143,9 +161,15 @@ class TTranspositionTable {
         void operator()(std::uint64_t* slots) const;
     };
 
+    void Grow();
+    // The check bits and mask for `activeBits` slots in use.
+    void SetActiveBits(int activeBits);
+
     int bits_;
+    int activeBits_;
     int checkBits_;
     std::uint64_t checkMask_;
     std::uint64_t generation_ = 1;
+    std::size_t stored_ = 0;  // new positions stored since Clear or the last growth
     std::unique_ptr<std::uint64_t, Unmap> slots_;
 };

@@ -158,6 +158,58 @@ TEST_F(Solver, AgreesWithAFullWalkOnNearFullBoards) {
     EXPECT_GT(draws, 10);
 }
 
+// Each column's value is what the walk gives the position after the move,
+// passed back one move; a column that completes four is worth +1.
+TEST_F(Solver, ColumnValuesAgreeWithAFullWalkOnNearFullBoards) {
+    std::mt19937 random(31);
+    for (int i = 0; i < 150; ++i) {
+        const std::string moves = RandomGame(random, kCells - 3 - i % 5);
+        const TPosition p = FromColumns(moves);
+        const TColumnValues result = solver.SolveColumns(p);
+        ASSERT_TRUE(result.complete);
+        for (int c = 0; c < kColumns; ++c) {
+            TPosition next = p;
+            if (!MakeMove(next, c)) {
+                EXPECT_EQ((result.playable >> c) & 1, 0) << moves << " column " << c + 1;
+                continue;
+            }
+            ASSERT_EQ((result.playable >> c) & 1, 1) << moves << " column " << c + 1;
+            int expected = 1;
+            if (!HasFour(next, p.SideToMove)) {
+                const int theirs = Walk(next).value;
+                expected = theirs == 0 ? 0 : theirs > 0 ? -(theirs + 1) : -theirs + 1;
+            }
+            EXPECT_EQ(result.value[c], expected) << moves << " column " << c + 1;
+        }
+    }
+}
+
+// The best of the column values is the value, and the columns that have it
+// are the best columns, on positions too large for a walk.
+TEST_F(Solver, ColumnValuesAgreeWithTheSolve) {
+    std::mt19937 random(8);
+    for (int i = 0; i < 40; ++i) {
+        const std::string moves = RandomGame(random, 16 + i % 16);
+        const TPosition p = FromColumns(moves);
+        const TSolveResult whole = solver.Solve(p);
+        const TColumnValues columns = solver.SolveColumns(p);
+        ASSERT_TRUE(whole.complete && columns.complete);
+        int best = -1000;
+        std::uint8_t bestColumns = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            if (((columns.playable >> c) & 1) == 0) continue;
+            const int worth = Worth(columns.value[c]);
+            if (worth > best) bestColumns = 0;
+            if (worth >= best) {
+                best = worth;
+                bestColumns = static_cast<std::uint8_t>(bestColumns | 1u << c);
+            }
+        }
+        EXPECT_EQ(best, Worth(whole.value)) << moves;
+        EXPECT_EQ(bestColumns, whole.bestColumns) << moves;
+    }
+}
+
 // The level search sees a four up to move L of its lines, exactly; so where
 // it claims a four with move k the solver must give that value, and where
 // the solver's four comes with move L or sooner the search must claim it.
@@ -229,6 +281,42 @@ TEST(SolverTable, KeepsTheLargestSubtreeAndTheNewestEntry) {
     EXPECT_EQ(table.Probe(deep).upper, 9);
     table.Clear();
     EXPECT_FALSE(table.Probe(deep).found);
+}
+
+// A solve starts on a small part of the table and doubles it as it fills;
+// every entry known before a doubling is known after it, and the part in use
+// starts small again after Clear.
+TEST(SolverTable, GrowingKeepsEveryEntry) {
+    TTranspositionTable table(std::size_t{16} << 20);
+    const std::size_t start = table.ActiveEntries();
+    ASSERT_LT(start, table.Entries());
+    std::mt19937_64 random(5);
+    std::vector<std::uint64_t> keys(start);
+    for (std::uint64_t& key : keys) {
+        key = random() & ((std::uint64_t{1} << 49) - 1);
+        const int empty = static_cast<int>(key % 40) + 1;
+        table.StoreLower(key, empty, static_cast<int>(key % 21) - 10, static_cast<int>(key % 7));
+        if (key % 3 == 0) table.StoreUpper(key, empty, 15, -1);
+    }
+    std::vector<TTableEntry> before;
+    for (const std::uint64_t key : keys) before.push_back(table.Probe(key));
+    table.GrowIfCrowded();
+    ASSERT_EQ(table.ActiveEntries(), 2 * start);
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const TTableEntry after = table.Probe(keys[i]);
+        ASSERT_EQ(after.found, before[i].found) << i;
+        EXPECT_EQ(after.lower, before[i].lower) << i;
+        EXPECT_EQ(after.upper, before[i].upper) << i;
+        EXPECT_EQ(after.move, before[i].move) << i;
+        found += after.found ? 1 : 0;
+    }
+    // Collisions in a full table push some out, but most stay.
+    EXPECT_GT(found, keys.size() / 2);
+    EXPECT_FALSE(table.Probe(keys[0] ^ 1).found);
+    table.Clear();
+    EXPECT_EQ(table.ActiveEntries(), start);
+    EXPECT_FALSE(table.Probe(keys[0]).found);
 }
 
 // The table's memory is taken only where solves write, also after the 255

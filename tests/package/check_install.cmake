@@ -72,6 +72,15 @@ if(HAVE_ANALYZE)
   if(NOT status EQUAL 0 OR NOT out MATCHES "^3344 [1-7] ")
     problem("installed fourfall-analyze did not answer '3344' (status ${status}): ${out}${err}")
   endif()
+  # It finds its opening book in the data folder: the empty board at once.
+  expect_file(share/fourfall/fourfall.book)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo -
+                  COMMAND ${usr}/games/fourfall-analyze --solve --table 16
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "^- \\+41 4 " OR NOT err STREQUAL "")
+    problem("installed fourfall-analyze --solve did not answer '-' from its book "
+            "(status ${status}): ${out}${err}")
+  endif()
 else()
   message(STATUS "skipped: fourfall-analyze is not built")
   expect_absent(games/fourfall-analyze)

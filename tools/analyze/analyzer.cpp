@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fourfall-analyze [--level N] [--seed S]\n"
-    "       fourfall-analyze --solve [--table MIB]\n"
+    "       fourfall-analyze --solve [--columns] [--table MIB] [--book FILE | --no-book]\n"
     "       fourfall-analyze --bench\n"
     "       fourfall-analyze --help\n";
 
@@ -55,6 +55,10 @@ constexpr const char* kHelp =
     "              instead (see below)\n"
     "  --table MIB the solver's table in MiB, 1 to 65536, rounded down to a power\n"
     "              of two (default 256)\n"
+    "  --columns   with --solve, print the value of every column instead of the\n"
+    "              best ones (see below)\n"
+    "  --book FILE with --solve, read the opening book from FILE\n"
+    "  --no-book   with --solve, search every position, book or not\n"
     "  --help      show this text\n"
     "\n"
     "With --solve, the five fields of each output line are:\n"
@@ -64,6 +68,15 @@ constexpr const char* kHelp =
     "  every column that keeps that value, ascending (\"345\"; 0 on a full board),\n"
     "  the positions the solver visited,\n"
     "  the microseconds it took.\n"
+    "With --solve --columns, each output line is the sequence, then seven\n"
+    "fields: the value for the side to move of dropping its stone into column\n"
+    "1 to 7, in the same notation, or x for a full column; then the positions\n"
+    "visited and the microseconds. The best columns of --solve are those with\n"
+    "the best value.\n"
+    "The solver answers the positions with the fewest stones from its opening\n"
+    "book, fourfall.book, found beside the program or in its data folder; a\n"
+    "book that is missing or damaged is reported on standard error once, and\n"
+    "the solver then searches those positions too, with the same answers.\n"
     "A long solve shows its progress when standard error is a terminal;\n"
     "Ctrl+C stops it.\n"
     "\n"
@@ -151,6 +164,23 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
             options.bench = true;
         } else if (name == "--solve") {
             options.solve = true;
+        } else if (name == "--columns") {
+            options.columns = true;
+        } else if (name == "--no-book") {
+            options.noBook = true;
+        } else if (name == "--book") {
+            if (!hasValue) {
+                if (i + 1 >= args.size()) {
+                    error = name + " needs a value";
+                    return false;
+                }
+                value = args[++i];
+            }
+            if (value.empty()) {
+                error = "--book needs a file name";
+                return false;
+            }
+            options.book = value;
         } else if (name == "--table") {
             if (!hasValue) {
                 if (i + 1 >= args.size()) {
@@ -189,13 +219,25 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
             error = "unknown argument " + Quoted(args[i]);
             return false;
         }
-        if (hasValue && name != "--level" && name != "--seed" && name != "--table") {
+        if (hasValue && name != "--level" && name != "--seed" && name != "--table" &&
+            name != "--book") {
             error = name + " takes no value";
             return false;
         }
     }
     if (options.solve && options.bench) {
         error = "--solve and --bench cannot be combined";
+        return false;
+    }
+    if (!options.solve && (options.columns || options.noBook || !options.book.empty())) {
+        error = std::string(options.columns  ? "--columns"
+                            : options.noBook ? "--no-book"
+                                             : "--book") +
+                " needs --solve";
+        return false;
+    }
+    if (options.noBook && !options.book.empty()) {
+        error = "--book and --no-book cannot be combined";
         return false;
     }
     return true;
@@ -254,7 +296,7 @@ int AnalyzeLines(std::istream& in, std::ostream& out, std::ostream& err, int lev
 }
 
 int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const std::vector<std::string>& defaultBooks) {
     AnalyzerOptions options;
     std::string error;
     const int optionStatus = Guarded(out, err, [&] {
@@ -276,7 +318,7 @@ int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ost
             return kExitOk;
         });
     }
-    if (options.solve) return RunSolveMode(options, in, out, err);
+    if (options.solve) return RunSolveMode(options, defaultBooks, in, out, err);
     std::srand(options.seedGiven ? options.seed : static_cast<unsigned>(std::time(nullptr)));
     return AnalyzeLines(in, out, err, options.level);
 }

@@ -22,7 +22,10 @@ struct AnalyzerOptions {
     bool help = false;
     bool bench = false;
     bool solve = false;
-    int tableMiB = 0;  // the solver's table; 0 for its default size
+    int tableMiB = 0;      // the solver's table; 0 for its default size
+    bool columns = false;  // --solve prints every column's value
+    bool noBook = false;
+    std::string book;  // --book FILE; empty for the default places
 };
 
 // Reads the command-line arguments (without the program name). Returns false
@@ -44,6 +47,9 @@ int AnalyzeLines(std::istream& in, std::ostream& out, std::ostream& err, int lev
                  TSolveMode* solve = nullptr);
 
 // The whole program: options, seeding, then the lines or the benchmark.
+// `defaultBooks` are the places where --solve looks for its opening book
+// when no --book is given, first found first; with none (as in tests) the
+// solver works without a book unless --book names one.
 // Returns one of the exit statuses above.
 int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, const std::vector<std::string>& defaultBooks = {});

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -8,6 +9,24 @@
 
 #include "tools/analyze/analyzer.h"
 #include "tools/analyze/fd_stream.h"
+
+namespace {
+
+// Where the opening book lives: beside the program in the build tree, and in
+// the data folder when installed (games/ and share/fourfall/ under one prefix).
+std::vector<std::string> DefaultBooks() {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = ".";
+    if (length > 0) {
+        dir.assign(self, static_cast<std::size_t>(length));
+        dir = dir.substr(0, dir.rfind('/'));
+        if (dir.empty()) dir = "/";
+    }
+    return {dir + "/fourfall.book", dir + "/../share/fourfall/fourfall.book"};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A reader that has gone away is a write error to report like any other,
@@ -19,7 +38,7 @@ int main(int argc, char** argv) {
     std::ostream out(&outBuffer);
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        return RunAnalyzer(args, in, out, std::cerr);
+        return RunAnalyzer(args, in, out, std::cerr, DefaultBooks());
     } catch (const std::bad_alloc&) {
         std::cerr << "fourfall-analyze: out of memory" << std::endl;
         return kExitNoMemory;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <new>
@@ -69,11 +70,40 @@ std::string Columns(std::uint8_t bestColumns) {
     return digits.empty() ? "0" : digits;
 }
 
+// Reads the book named by the options or the first default that exists.
+// Tells `err` when a book was wanted and cannot be used; the book is then
+// left empty.
+void LoadBook(const AnalyzerOptions& options, const std::vector<std::string>& defaultBooks,
+              TOpeningBook& book, std::ostream& err) {
+    if (options.noBook) return;
+    std::string path = options.book;
+    if (path.empty()) {
+        for (const std::string& candidate : defaultBooks) {
+            if (std::ifstream(candidate, std::ios::binary)) {
+                path = candidate;
+                break;
+            }
+        }
+        if (path.empty()) {
+            if (!defaultBooks.empty())
+                err << "fourfall-analyze: no opening book found (looked for "
+                    << defaultBooks.front() << "); solving without it" << std::endl;
+            return;
+        }
+    }
+    std::string error;
+    if (!book.Load(path, error))
+        err << "fourfall-analyze: opening book not used: " << error << "; solving without it"
+            << std::endl;
+}
+
 }  // namespace
 
-TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress)
-    : solver_(tableBytes), progress_(progress) {
+TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop,
+                       std::ostream* progress, const TOpeningBook* book, bool columns)
+    : solver_(tableBytes), columns_(columns), progress_(progress) {
     solver_.SetStopFlag(stop);
+    solver_.SetBook(book);
     if (progress_ != nullptr) solver_.SetProgress(&TSolveMode::ShowProgress, this);
 }
 
@@ -87,6 +117,7 @@ void TSolveMode::ShowProgress(void* self, const TSolveProgress& progress) {
     std::snprintf(figures, sizeof figures, ": %.1f M positions, %.1f s, value ",
                   static_cast<double>(progress.positions) / 1e6, seconds);
     std::string line = mode.current_->text + figures;
+    if (progress.column >= 0) line += "of column " + std::to_string(progress.column + 1) + " ";
     if (progress.worst == progress.best)
         line += SignedValue(progress.best);
     else
@@ -114,6 +145,7 @@ bool TSolveMode::Answer(const SequenceResult& parsed, std::ostream& out) {
     current_ = &parsed;
     start_ = Clock::now();
     lastShown_ = start_;
+    if (columns_) return AnswerColumns(parsed, out);
     const TSolveResult result = solver_.Solve(parsed.position);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_);
     if (progress_ != nullptr) ClearProgress(!result.complete);
@@ -124,8 +156,25 @@ bool TSolveMode::Answer(const SequenceResult& parsed, std::ostream& out) {
     return true;
 }
 
-int RunSolveMode(const AnalyzerOptions& options, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
+bool TSolveMode::AnswerColumns(const SequenceResult& parsed, std::ostream& out) {
+    const TColumnValues result = solver_.SolveColumns(parsed.position);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_);
+    if (progress_ != nullptr) ClearProgress(!result.complete);
+    current_ = nullptr;
+    if (!result.complete) return false;
+    out << parsed.text;
+    for (int c = 0; c < kColumns; ++c) {
+        if ((result.playable >> c) & 1)
+            out << ' ' << SignedValue(result.value[c]);
+        else
+            out << " x";
+    }
+    out << ' ' << result.positions << ' ' << took.count() << std::endl;
+    return true;
+}
+
+int RunSolveMode(const AnalyzerOptions& options, const std::vector<std::string>& defaultBooks,
+                 std::istream& in, std::ostream& out, std::ostream& err) {
     // In 64 bits: a 32-bit size_t would wrap round at 4096 MiB.
     const std::uint64_t wanted = options.tableMiB > 0
                                      ? std::uint64_t{static_cast<unsigned>(options.tableMiB)} << 20
@@ -142,9 +191,11 @@ int RunSolveMode(const AnalyzerOptions& options, std::istream& in, std::ostream&
     // Ctrl+C while we wait for the next line ends the input there.
     auto* const reader = dynamic_cast<FdInBuf*>(in.rdbuf());
     if (reader != nullptr) reader->EndOnInterrupt(&interrupted);
+    TOpeningBook book;
+    LoadBook(options, defaultBooks, book, err);
     int status = kExitOk;
     try {
-        TSolveMode mode(bytes, &interrupted, progress);
+        TSolveMode mode(bytes, &interrupted, progress, &book, options.columns);
         status = AnalyzeLines(in, out, err, options.level, &mode);
     } catch (const std::bad_alloc&) {
         err << "fourfall-analyze: cannot allocate a table of " << (bytes >> 20) << " MiB\n";

@@ -1,0 +1,330 @@
+// The opening book: its maker against fresh solves, the file format and its
+// checks, the analyzer's handling of a missing or damaged book, and the book
+// kept in the repository.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/solver.h"
+#include "engine_test_support.h"
+#include "tools/analyze/analyzer.h"
+#include "tools/book/book_builder.h"
+
+namespace {
+
+using engine_test::FromColumns;
+
+constexpr std::size_t kTestTable = std::size_t{4} << 20;
+
+std::uint64_t CanonicalKey(const TPosition& p) {
+    const std::uint64_t key = TBitBoard::FromPosition(p).Key();
+    return std::min(key, MirroredKey(key));
+}
+
+// Calls `visit` for `root` and every position reachable from it by moves
+// that complete no four, up to `stones` stones.
+void ForEachPosition(const TPosition& root, int stones,
+                     const std::function<void(const TPosition&)>& visit) {
+    visit(root);
+    if (root.MoveCount >= stones) return;
+    const TBitBoard board = TBitBoard::FromPosition(root);
+    for (int c = 0; c < kColumns; ++c) {
+        if (root.NextBit[c] == kFullColumn) continue;
+        if ((board.MyWinningCells() & solver_bits::ColumnCells(c) & board.Playable()) != 0)
+            continue;
+        TPosition child = root;
+        DropStone(child, c);
+        ForEachPosition(child, stones, visit);
+    }
+}
+
+// A small book: every position within three moves of a middle game.
+struct SmallBook {
+    TPosition root = FromColumns("7226526741243217432563");
+    int stones = 25;
+    TOpeningBook book;
+    SmallBook() {
+        TBookBuildOptions options;
+        options.stones = stones;
+        options.threads = 2;
+        options.tableBytes = kTestTable;
+        book.Assign(BuildBookEntries(root, options), stones);
+    }
+};
+
+const SmallBook& Small() {
+    static const SmallBook small;
+    return small;
+}
+
+TEST(BookMaker, EntriesAreFreshSolvesAndTheBookChangesNoAnswer) {
+    const SmallBook& small = Small();
+    TSolver plain(kTestTable);
+    TSolver booked(kTestTable);
+    booked.SetBook(&small.book);
+    std::set<std::uint64_t> stored;
+    ForEachPosition(small.root, small.stones, [&](const TPosition& p) {
+        const TSolveResult fresh = plain.Solve(p);
+        ASSERT_TRUE(fresh.complete);
+        const TBitBoard board = TBitBoard::FromPosition(p);
+        int score = 0;
+        const bool found = small.book.Find(CanonicalKey(p), p.MoveCount, score);
+        // Only positions with a four to complete at once are left out.
+        EXPECT_EQ(found, !board.CanWinNow());
+        if (found) {
+            EXPECT_EQ(score, ValueToScore(fresh.value, board.Empty()));
+            stored.insert(CanonicalKey(p));
+        }
+        const TSolveResult withBook = booked.Solve(p);
+        EXPECT_EQ(withBook.value, fresh.value);
+        EXPECT_EQ(withBook.bestColumns, fresh.bestColumns);
+        const TColumnValues columns = plain.SolveColumns(p);
+        const TColumnValues bookColumns = booked.SolveColumns(p);
+        EXPECT_EQ(bookColumns.playable, columns.playable);
+        for (int c = 0; c < kColumns; ++c)
+            if ((columns.playable >> c) & 1) {
+                EXPECT_EQ(bookColumns.value[c], columns.value[c]);
+            }
+    });
+    EXPECT_EQ(stored.size(), small.book.Size());
+    EXPECT_GT(stored.size(), 100u);
+}
+
+std::string Reason(const std::vector<unsigned char>& bytes) {
+    TOpeningBook book;
+    std::string error;
+    if (book.Parse(bytes, error)) return "accepted";
+    EXPECT_TRUE(book.Empty());
+    return error;
+}
+
+TEST(OpeningBookFile, ReadsBackWhatItWrote) {
+    const TOpeningBook& book = Small().book;
+    const std::vector<unsigned char> bytes = book.Serialize();
+    ASSERT_EQ(bytes.size(), TOpeningBook::kHeaderBytes + 8 * book.Size());
+    TOpeningBook read;
+    std::string error;
+    ASSERT_TRUE(read.Parse(bytes, error)) << error;
+    EXPECT_EQ(read.Stones(), book.Stones());
+    EXPECT_EQ(read.Packed(), book.Packed());
+    // The header spelt out, little-endian.
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "FFBOOK\r\n");
+    EXPECT_EQ(bytes[8], 1);
+    EXPECT_EQ(bytes[12], 25);
+    EXPECT_EQ(bytes[16] | bytes[17] << 8 | bytes[18] << 16, static_cast<int>(book.Size()));
+}
+
+TEST(OpeningBookFile, RefusesDamage) {
+    const std::vector<unsigned char> good = Small().book.Serialize();
+    const auto changed = [&](std::size_t at, unsigned char value) {
+        std::vector<unsigned char> bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    struct Row {
+        std::vector<unsigned char> bytes;
+        std::string reason;
+    } rows[] = {
+        {{}, "too short for a header"},
+        {std::vector<unsigned char>(good.begin(), good.begin() + 20), "too short for a header"},
+        {std::vector<unsigned char>(good.begin(), good.end() - 1),
+         "truncated: " + std::to_string(good.size() - 1) + " bytes where the header promises " +
+             std::to_string(good.size())},
+        {changed(0, 'G'), "not an opening book"},
+        {changed(8, 2), "format version 2, this program reads version 1"},
+        {changed(12, 50), "damaged header"},
+        {changed(19, 0x80), "damaged header"},
+        {changed(40, good[40] ^ 4), "checksum mismatch"},
+        {changed(good.size() - 1, good.back() ^ 1), "checksum mismatch"},
+        {changed(25, good[25] ^ 0x10), "checksum mismatch"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Reason(r.bytes), r.reason);
+    std::vector<unsigned char> longer = good;
+    longer.push_back(0);
+    EXPECT_EQ(Reason(longer).substr(0, 9), "too long:");
+    // Any single byte changed anywhere is caught.
+    for (std::size_t i = 0; i < good.size(); ++i)
+        ASSERT_NE(Reason(changed(i, static_cast<unsigned char>(good[i] ^ 0x01))), "accepted") << i;
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Analyze(const std::vector<std::string>& args, const std::string& input,
+                const std::vector<std::string>& defaultBooks = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunAnalyzer(args, in, out, err, defaultBooks);
+    return {status, out.str(), err.str()};
+}
+
+// Each answer line without its last two fields, the counts.
+std::string WithoutCounts(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line, result;
+    while (std::getline(lines, line)) {
+        line.erase(line.rfind(' '));
+        line.erase(line.rfind(' '));
+        result += line + '\n';
+    }
+    return result;
+}
+
+class BookInAnalyzer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        path_ = ::testing::TempDir() + "fourfall_test_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".book";
+        bytes_ = Small().book.Serialize();
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+    void Write(const std::vector<unsigned char>& bytes) const {
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string path_;
+    std::vector<unsigned char> bytes_;
+    // Positions the small book holds, and their children.
+    const std::string input_ =
+        "7226526741243217432563\n72265267412432174325634\n722652674124321743256344\n";
+};
+
+TEST_F(BookInAnalyzer, AGoodBookGivesTheSameAnswersWithFewerPositions) {
+    Write(bytes_);
+    for (const char* mode : {"", "--columns"}) {
+        std::vector<std::string> args{"--solve", "--table", "4"};
+        if (*mode != '\0') args.emplace_back(mode);
+        const Outcome without = Analyze(
+            [&] {
+                auto a = args;
+                a.emplace_back("--no-book");
+                return a;
+            }(),
+            input_, {path_});
+        args.emplace_back("--book=" + path_);
+        const Outcome with = Analyze(args, input_);
+        EXPECT_EQ(with.status, 0);
+        EXPECT_EQ(with.err, "");
+        EXPECT_EQ(without.err, "");
+        EXPECT_EQ(WithoutCounts(with.out), WithoutCounts(without.out));
+        // The positions visited, second to last field of the first line.
+        const auto visited = [](const std::string& out) {
+            const std::string line = out.substr(0, out.find('\n'));
+            const std::string head = line.substr(0, line.rfind(' '));
+            return std::stoull(head.substr(head.rfind(' ') + 1));
+        };
+        EXPECT_LT(visited(with.out), visited(without.out) / 10) << mode;
+    }
+}
+
+TEST_F(BookInAnalyzer, AMissingOrDamagedBookIsReportedAndTheAnswersStayExact) {
+    const Outcome plain = Analyze({"--solve", "--table", "4", "--no-book"}, input_);
+    std::vector<unsigned char> flipped = bytes_;
+    flipped[100] ^= 0x20;
+    struct Row {
+        std::vector<unsigned char> bytes;
+        std::string reason;
+    } rows[] = {
+        {std::vector<unsigned char>(bytes_.begin(), bytes_.end() - 8),
+         "truncated: " + std::to_string(bytes_.size() - 8) + " bytes where the header promises " +
+             std::to_string(bytes_.size())},
+        {flipped, "checksum mismatch"},
+    };
+    for (const Row& r : rows) {
+        Write(r.bytes);
+        for (const bool given : {true, false}) {
+            const Outcome run =
+                given ? Analyze({"--solve", "--table", "4", "--book", path_}, input_)
+                      : Analyze({"--solve", "--table", "4"}, input_, {path_ + ".none", path_});
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "fourfall-analyze: opening book not used: " + path_ + ": " +
+                                   r.reason + "; solving without it\n");
+            EXPECT_EQ(run.out.empty(), false);
+            EXPECT_EQ(WithoutCounts(run.out), WithoutCounts(plain.out));
+        }
+    }
+    std::remove(path_.c_str());
+    const Outcome missing = Analyze({"--solve", "--table", "4"}, input_, {path_});
+    EXPECT_EQ(missing.err, "fourfall-analyze: no opening book found (looked for " + path_ +
+                               "); solving without it\n");
+    EXPECT_EQ(WithoutCounts(missing.out), WithoutCounts(plain.out));
+    const Outcome named = Analyze({"--solve", "--table", "4", "--book", path_}, input_);
+    EXPECT_EQ(named.err, "fourfall-analyze: opening book not used: cannot open " + path_ +
+                             "; solving without it\n");
+    EXPECT_EQ(WithoutCounts(named.out), WithoutCounts(plain.out));
+}
+
+TEST(BookOptions, NeedSolveAndExcludeEachOther) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"--columns"}, "--columns needs --solve"},
+        {{"--no-book"}, "--no-book needs --solve"},
+        {{"--book", "x"}, "--book needs --solve"},
+        {{"--solve", "--book"}, "--book needs a value"},
+        {{"--solve", "--book="}, "--book needs a file name"},
+        {{"--solve", "--book", "x", "--no-book"}, "--book and --no-book cannot be combined"},
+        {{"--solve", "--columns=1"}, "--columns takes no value"},
+    };
+    for (const Row& r : rows) {
+        const Outcome run = Analyze(r.args, "3344\n");
+        EXPECT_EQ(run.status, 2) << r.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  std::string("fourfall-analyze: ") + r.message);
+    }
+}
+
+// The book in the repository: it loads, and every position short of its
+// deepest holds the best of its children's scores, so one wrong entry would
+// have to be matched by wrong entries all the way up to the empty board.
+TEST(RepositoryBook, LoadsAndAgreesWithItself) {
+    TOpeningBook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(FOURFALL_SOURCE_DIR "/tools/book/fourfall.book", error)) << error;
+    ASSERT_GE(book.Stones(), 1);
+    std::size_t checked = 0;
+    TPosition empty;
+    ClearPosition(empty);
+    ForEachPosition(empty, book.Stones() - 1, [&](const TPosition& p) {
+        const TBitBoard board = TBitBoard::FromPosition(p);
+        if (board.CanWinNow()) return;
+        const int empties = board.Empty();
+        int best = -100;
+        for (int c = 0; c < kColumns; ++c) {
+            if (p.NextBit[c] == kFullColumn) continue;
+            TPosition child = p;
+            DropStone(child, c);
+            int score = 0;
+            if (TBitBoard::FromPosition(child).CanWinNow()) {
+                score = -(empties / 2);
+            } else {
+                ASSERT_TRUE(book.Find(CanonicalKey(child), child.MoveCount, score));
+                score = -score;
+            }
+            best = std::max(best, score);
+        }
+        int stored = 0;
+        ASSERT_TRUE(book.Find(CanonicalKey(p), p.MoveCount, stored));
+        EXPECT_EQ(stored, best);
+        ++checked;
+    });
+    EXPECT_GT(checked, 0u);
+    // The empty board: the first player completes four with its last stone.
+    int score = 0;
+    ASSERT_TRUE(book.Find(CanonicalKey(empty), 0, score));
+    EXPECT_EQ(ScoreToValue(score, kCells), 41);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// Making the opening book: every position within reach of a root, up to a
+// number of stones, solved exactly.
+//
+// The positions with the most stones are solved first, each by a full
+// search; every shallower position then finds its children in the book made
+// so far, so its solve is a handful of lookups. The entries do not depend on
+// the number of threads or the order in which they finish.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/solver_book.h"
+
+struct TBookBuildOptions {
+    int stones = 0;  // the largest number of stones of a stored position
+    int threads = 1;
+    std::size_t tableBytes = std::size_t{64} << 20;  // per thread
+    std::ostream* log = nullptr;                     // a line per level and now and then
+};
+
+// Every position reachable from `root` (valid, no four standing) by moves
+// that complete no four, with at most options.stones stones, except those
+// where the side to move completes four at once; each once, under the smaller
+// of its key and its mirror's, with its exact score. Throws std::bad_alloc
+// when a solver's table cannot be had.
+std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
+                                                   const TBookBuildOptions& options);
