@@ -1,0 +1,49 @@
+#include "game/solver_adapter.h"
+
+#include "engine/evaluate.h"
+
+TSolverAdapter::TSolverAdapter(std::size_t tableBytes) : solver_(tableBytes) {
+    solver_.SetStopFlag(&solverStop_);
+    solver_.SetProgress(&TSolverAdapter::MirrorStop, this);
+}
+
+void TSolverAdapter::MirrorStop(void* context, const TSolveProgress&) {
+    auto* self = static_cast<TSolverAdapter*>(context);
+    if (self->Stopped()) self->solverStop_.store(true);
+}
+
+bool TSolverAdapter::SolvePosition(const TPosition& position, int& value,
+                                   std::uint8_t& bestColumns) {
+    if (Stopped()) return false;
+    solverStop_.store(false);
+    const TSolveResult result = solver_.Solve(position);
+    if (!result.complete) return false;
+    value = result.value;
+    bestColumns = result.bestColumns;
+    return true;
+}
+
+bool TSolverAdapter::SolveColumn(const TPosition& position, int column, int& value) {
+    if (Stopped()) return false;
+    TPosition child = position;
+    // DropStone, not MakeMove: the move counter belongs to the computer's
+    // search on the window's thread.
+    DropStone(child, column);
+    if (HasFour(child, position.SideToMove) != 0) {
+        value = 1;
+        return true;
+    }
+    if (child.MoveCount == kCells) {
+        value = 0;
+        return true;
+    }
+    solverStop_.store(false);
+    const TSolveResult result = solver_.Solve(child);
+    if (!result.complete) return false;
+    // The child's value counts from the opponent, whose move is move 2 of
+    // the line that starts with this drop.
+    if (result.value > 0) value = -(result.value + 1);
+    if (result.value < 0) value = -result.value + 1;
+    if (result.value == 0) value = 0;
+    return true;
+}
