@@ -69,8 +69,9 @@ int ColumnNearestCentre(std::uint8_t columns) {
 TPerfectPlay::TPerfectPlay(const TGame& game, const GameView& gameView, PerfectPlayView& view,
                            PerfectPlaySolver& solver)
     : game_(game), gameView_(gameView), view_(view), solver_(solver) {
+    // The view may not be ready to be asked yet; the first Follow finds out
+    // whose turn it is.
     position_ = game.Position;
-    usersTurn_ = UsersTurn();
     ResetRow();
 }
 

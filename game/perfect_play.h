@@ -112,7 +112,8 @@ int ColumnNearestCentre(std::uint8_t columns);
 
 class TPerfectPlay {
   public:
-    // Keeps all four references; they must outlive this object.
+    // Keeps all four references; they must outlive this object. Calls
+    // nothing on them until the first operation below.
     TPerfectPlay(const TGame& game, const GameView& gameView, PerfectPlayView& view,
                  PerfectPlaySolver& solver);
     TPerfectPlay(const TPerfectPlay&) = delete;

@@ -68,7 +68,12 @@ void TSolverThread::Run() {
             job = *next_;
             next_.reset();
             stop_.store(0);
+            busy_.store(true);
         }
+        struct Idle {
+            std::atomic<bool>& busy;
+            ~Idle() { busy.store(false); }
+        } idle{busy_};
         if (adapter == nullptr && !unavailable) {
             try {
                 adapter = std::make_unique<TSolverAdapter>(tableBytes_);

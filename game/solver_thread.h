@@ -37,6 +37,9 @@ class TSolverThread final : public PerfectPlaySolver {
     void Start(const TPerfectPlayJob& job) override;
     void Stop() override;
 
+    // True while the solver's thread works on a job, from any thread.
+    bool Busy() const { return busy_.load(); }
+
   private:
     void Run();
     // Works the job through; false when it was abandoned.
@@ -52,5 +55,6 @@ class TSolverThread final : public PerfectPlaySolver {
     // Nonzero: abandon the job in hand. Set by the window's thread, reset by
     // the solver's thread when it takes the next job (both under mutex_).
     std::atomic<int> stop_{0};
+    std::atomic<bool> busy_{false};
     std::thread thread_;  // started by the first Start
 };

@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "engine/position.h"
+#include "game/solver_thread.h"
 #include "platform/application.h"
 #include "platform/paint_box.h"
 #include "platform/skin/skin_theme.h"
@@ -22,6 +23,7 @@
 #include "platform/skin/sui_form.h"
 #include "platform/skin/sui_main_menu.h"
 #include "ui/About.h"
+#include "ui/analysis_row.h"
 #include "ui/board_geometry.h"
 #include "ui/column_marker.h"
 #include "ui/input_gate.h"
@@ -91,6 +93,16 @@ TsuiComboBox* ComboBox(QWidget* parent, const QStringList& items, int x, int y) 
 TfrmFourfall::TfrmFourfall(TGameServices services)
     : Game(*this, services.clock ? *services.clock : steadyClock_,
            services.random ? *services.random : runtimeRandom_),
+      solverThread_(services.solver != nullptr
+                        ? nullptr
+                        : std::make_unique<TSolverThread>([this](const TPerfectPlayAnswer& answer) {
+                              // From the solver's thread.
+                              QMetaObject::invokeMethod(
+                                  this, [this, answer] { PerfectPlay.Deliver(answer); },
+                                  Qt::QueuedConnection);
+                          })),
+      PerfectPlay(Game, *this, *this,
+                  services.solver != nullptr ? *services.solver : *solverThread_),
       FlashWait(&Sleep) {
     setObjectName("frmFourfall");
     setWindowTitle("Fourfall");
@@ -118,6 +130,9 @@ TfrmFourfall::TfrmFourfall(TGameServices services)
 }
 
 TfrmFourfall::~TfrmFourfall() {
+    // Stops the solver and waits for its thread, a matter of milliseconds,
+    // while the window can still take (and drop) its last answers.
+    solverThread_.reset();
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeEventFilter(this);
     if (frmFourfall == this) frmFourfall = nullptr;
@@ -139,6 +154,7 @@ void TfrmFourfall::CreateControls() {
     // where it was.
     pboxMain->setFocusPolicy(Qt::TabFocus);
     marker_ = new TColumnMarker(pboxMain);
+    analysisRow_ = new TAnalysisRowView(pboxMain);
 
     Panel1 = Panel(suiForm1, skin::kBtnFace);
 
@@ -296,13 +312,26 @@ void TfrmFourfall::pboxMainPaint() { PaintBoard(); }
 void TfrmFourfall::pboxMainMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
     // Only X counts: a release beside the board picks the nearest edge column.
     Game.PlayColumn(ColumnAt(X, PaintBoxWidth(), BoardWidth()));
+    PerfectPlay.Follow();
 }
 
-void TfrmFourfall::suitempBitBtn1Click() { Game.StartNewGame(); }
+void TfrmFourfall::suitempBitBtn1Click() {
+    Game.StartNewGame();
+    PerfectPlay.Follow();
+}
 
-void TfrmFourfall::suitempBitBtn2Click() { Game.TakeBack(); }
+void TfrmFourfall::suitempBitBtn2Click() {
+    Game.TakeBack();
+    PerfectPlay.Follow();
+}
 
-void TfrmFourfall::suitempcboxColourChange() { Game.ColourPicked(); }
+void TfrmFourfall::suitempcboxColourChange() {
+    // The pick has already changed whose turn it is: the solver stops before
+    // the computer may start its search.
+    PerfectPlay.Follow();
+    Game.ColourPicked();
+    PerfectPlay.Follow();
+}
 
 void TfrmFourfall::suitempcboxThinkOutputChange() { Game.ThinkOutputPicked(); }
 
@@ -348,7 +377,14 @@ void TfrmFourfall::KeyIntention(const TKeyBinding& binding) {
         case TKeyIntention::About:
             About1Click();
             break;
+        case TKeyIntention::Hint:
+            PerfectPlay.Hint();
+            break;
+        case TKeyIntention::Analysis:
+            PerfectPlay.ToggleAnalysis();
+            break;
     }
+    PerfectPlay.Follow();
 }
 
 // ---------------------------------------------------------------------------
@@ -419,10 +455,24 @@ void TfrmFourfall::PlaceColumnMarker() {
 // ---------------------------------------------------------------------------
 // The board
 
+void TfrmFourfall::PlaceAnalysisRow() {
+    const QRect place = Bitmaps.Exist() ? TAnalysisRowView::PlaceFor(
+                                              pboxMain->Width(), pboxMain->Height(),
+                                              Bitmaps.bmpBoard->Width(), Bitmaps.bmpBoard->Height())
+                                        : QRect();
+    if (!analysisRowWanted_ || place.isEmpty()) {
+        analysisRow_->hide();
+        return;
+    }
+    analysisRow_->setGeometry(place);
+    analysisRow_->show();
+}
+
 void TfrmFourfall::ScaleTiles() {
     if (!Bitmaps.Exist()) return;
     ::ScaleTiles(Bitmaps, pboxMain->Width(), pboxMain->Height());
     PlaceColumnMarker();
+    PlaceAnalysisRow();
 }
 
 void TfrmFourfall::DrawCell(int column, int row, int kind) {
@@ -462,7 +512,10 @@ void TfrmFourfall::SetTurnText(const std::string& text) {
     lblTurn->setText(QString::fromStdString(text));
 }
 
-void TfrmFourfall::ClearThink() { memoThink->Clear(); }
+void TfrmFourfall::ClearThink() {
+    memoThink->Clear();
+    hintLine_ = -1;
+}
 
 void TfrmFourfall::AddThinkLine(const std::string& text) {
     memoThink->AddLine(QString::fromStdString(text));
@@ -474,7 +527,12 @@ int TfrmFourfall::ColourIndex() const { return cboxColour->currentIndex(); }
 
 int TfrmFourfall::ThinkOutputIndex() const { return cboxThinkOutput->currentIndex(); }
 
-void TfrmFourfall::RepaintBoard() { PaintBoard(); }
+void TfrmFourfall::RepaintBoard() {
+    PaintBoard();
+    // The game repaints after every change of the position: the solver
+    // leaves a position as soon as it is gone.
+    PerfectPlay.Follow();
+}
 
 void TfrmFourfall::ProcessMessagesOnce() { ProcessMessages(); }
 
@@ -483,3 +541,38 @@ void TfrmFourfall::DropInputMadeDuringSearch() { inputGate_->DropPendingInput();
 int TfrmFourfall::BoardWidth() const { return Bitmaps.Exist() ? Bitmaps.bmpBoard->Width() : 0; }
 
 int TfrmFourfall::PaintBoxWidth() const { return pboxMain->Width(); }
+
+// ---------------------------------------------------------------------------
+// PerfectPlayView
+
+void TfrmFourfall::RemoveHintLine() {
+    QStringList lines = memoThink->Lines();
+    // The game writes the memo afresh from an empty one, so the hint's line,
+    // when still there, is the last.
+    if (hintLine_ >= 0 && hintLine_ == lines.size() - 1 && lines.back() == hintLineText_) {
+        lines.removeLast();
+        memoThink->Clear();
+        for (const QString& line : lines) memoThink->AddLine(line);
+    }
+    hintLine_ = -1;
+}
+
+void TfrmFourfall::ShowHintLine(const std::string& text) {
+    RemoveHintLine();
+    hintLineText_ = QString::fromStdString(text);
+    memoThink->AddLine(hintLineText_);
+    hintLine_ = static_cast<int>(memoThink->Lines().size()) - 1;
+}
+
+void TfrmFourfall::MarkColumn(int column) { UseKeyboard(column); }
+
+void TfrmFourfall::ShowAnalysisRow(const TAnalysisRow& row) {
+    analysisRow_->SetRow(row);
+    analysisRowWanted_ = true;
+    PlaceAnalysisRow();
+}
+
+void TfrmFourfall::HideAnalysisRow() {
+    analysisRowWanted_ = false;
+    PlaceAnalysisRow();
+}
