@@ -2,20 +2,17 @@
 
 #include "engine/evaluate.h"
 
-TSolverAdapter::TSolverAdapter(std::size_t tableBytes) : solver_(tableBytes) {
-    solver_.SetStopFlag(&solverStop_);
-    solver_.SetProgress(&TSolverAdapter::MirrorStop, this);
-}
+TSolverAdapter::TSolverAdapter(std::size_t tableBytes) : solver_(tableBytes) {}
 
-void TSolverAdapter::MirrorStop(void* context, const TSolveProgress&) {
-    auto* self = static_cast<TSolverAdapter*>(context);
-    if (self->Stopped()) self->solverStop_.store(true);
+void TSolverAdapter::SetStopFlag(const TSolveStop* stop) {
+    stop_ = stop;
+    // The one place that knows which flag the solver reads.
+    solver_.SetStopFlag(stop != nullptr ? &stop->solverFlag : nullptr);
 }
 
 bool TSolverAdapter::SolvePosition(const TPosition& position, int& value,
                                    std::uint8_t& bestColumns) {
     if (Stopped()) return false;
-    solverStop_.store(false);
     const TSolveResult result = solver_.Solve(position);
     if (!result.complete) return false;
     value = result.value;
@@ -37,7 +34,6 @@ bool TSolverAdapter::SolveColumn(const TPosition& position, int column, int& val
         value = 0;
         return true;
     }
-    solverStop_.store(false);
     const TSolveResult result = solver_.Solve(child);
     if (!result.complete) return false;
     // The child's value counts from the opponent, whose move is move 2 of

@@ -17,6 +17,24 @@
 #include "engine/position.h"
 #include "engine/solver.h"
 
+// The flag that abandons a solve: nonzero means stop. The solver reads a
+// bool flag of its own, which is set and cleared with the int here, so that
+// it sees a stop at its next check.
+struct TSolveStop {
+    std::atomic<int> value{0};
+    std::atomic<bool> solverFlag{false};
+
+    void Set() {
+        value.store(1);
+        solverFlag.store(true);
+    }
+    void Clear() {
+        value.store(0);
+        solverFlag.store(false);
+    }
+    bool IsSet() const { return value.load() != 0; }
+};
+
 class TSolverAdapter {
   public:
     // 64 MiB: a quarter of the command-line tool's table, which a desktop
@@ -29,10 +47,10 @@ class TSolverAdapter {
     // Allocates the table; throws std::bad_alloc when that fails.
     explicit TSolverAdapter(std::size_t tableBytes = kTableBytes);
 
-    // Every solve returns soon after *stop becomes nonzero (it is read from
-    // the solving thread while another thread sets it) and then reports
-    // that it was stopped.
-    void SetStopFlag(const std::atomic<int>* stop) { stop_ = stop; }
+    // Every solve returns soon after `stop` is set (it is read from the
+    // solving thread while another thread sets it) and then reports that it
+    // was stopped. The solver checks every few milliseconds of its work.
+    void SetStopFlag(const TSolveStop* stop);
 
     // The value of `position` (valid, no four standing, not full) for its
     // side to move and the columns that keep it. False when stopped.
@@ -43,12 +61,8 @@ class TSolverAdapter {
     bool SolveColumn(const TPosition& position, int column, int& value);
 
   private:
-    bool Stopped() const { return stop_ != nullptr && stop_->load() != 0; }
-    static void MirrorStop(void* context, const TSolveProgress& progress);
+    bool Stopped() const { return stop_ != nullptr && stop_->IsSet(); }
 
     TSolver solver_;
-    const std::atomic<int>* stop_ = nullptr;
-    // The solver reads a bool flag; this one follows stop_ at each of the
-    // solver's progress calls, every few milliseconds.
-    std::atomic<bool> solverStop_{false};
+    const TSolveStop* stop_ = nullptr;
 };

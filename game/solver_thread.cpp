@@ -33,7 +33,7 @@ TSolverThread::~TSolverThread() {
         const std::lock_guard lock(mutex_);
         quit_ = true;
         next_.reset();
-        stop_.store(1);
+        stop_.Set();
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
@@ -43,7 +43,7 @@ void TSolverThread::Start(const TPerfectPlayJob& job) {
     {
         const std::lock_guard lock(mutex_);
         next_ = job;
-        stop_.store(1);
+        stop_.Set();
         if (!thread_.joinable()) thread_ = std::thread(&TSolverThread::Run, this);
     }
     wake_.notify_one();
@@ -52,7 +52,7 @@ void TSolverThread::Start(const TPerfectPlayJob& job) {
 void TSolverThread::Stop() {
     const std::lock_guard lock(mutex_);
     next_.reset();
-    stop_.store(1);
+    stop_.Set();
 }
 
 void TSolverThread::Run() {
@@ -67,7 +67,7 @@ void TSolverThread::Run() {
             if (quit_) return;
             job = *next_;
             next_.reset();
-            stop_.store(0);
+            stop_.Clear();
             busy_.store(true);
         }
         struct Idle {
@@ -103,5 +103,5 @@ bool TSolverThread::Work(TSolverAdapter& adapter, const TPerfectPlayJob& job) {
         if (!adapter.SolveColumn(job.position, column, answer.value)) return false;
         deliver_(answer);
     }
-    return stop_.load() == 0;
+    return !stop_.IsSet();
 }

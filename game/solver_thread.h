@@ -52,9 +52,9 @@ class TSolverThread final : public PerfectPlaySolver {
     std::condition_variable wake_;
     std::optional<TPerfectPlayJob> next_;  // guarded by mutex_
     bool quit_ = false;                    // guarded by mutex_
-    // Nonzero: abandon the job in hand. Set by the window's thread, reset by
+    // Set: abandon the job in hand. Set by the window's thread, cleared by
     // the solver's thread when it takes the next job (both under mutex_).
-    std::atomic<int> stop_{0};
+    TSolveStop stop_;
     std::atomic<bool> busy_{false};
     std::thread thread_;  // started by the first Start
 };
