@@ -211,6 +211,20 @@ TEST_F(PerfectPlayWindowTest, AMoveWhileTheSolverWorksAbandonsItsWork) {
     EXPECT_FALSE(window->PerfectPlay.Working());
 }
 
+TEST_F(PerfectPlayWindowTest, InAnEmptyMemoTheHintsLineComesUnderAnEmptyOne) {
+    Open();
+    window->cboxThinkOutput->setCurrentIndex(1);
+    window->suitempcboxThinkOutputChange();
+    ASSERT_TRUE(window->memoThink->Lines().isEmpty());
+    Key(Qt::Key_H);
+    EXPECT_EQ(window->memoThink->Lines(), QStringList({"", kHintWorkingText}));
+    // A move takes both away; the search info follows as usual.
+    computerColumns = {3};
+    Key(Qt::Key_4);
+    EXPECT_EQ(window->memoThink->Lines().size(), 4);
+    EXPECT_EQ(window->memoThink->Lines().front(), "");
+}
+
 TEST_F(PerfectPlayWindowTest, NothingWhileTheGameIsOver) {
     Open();
     window->Game.GameState = Red;

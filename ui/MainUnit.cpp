@@ -551,15 +551,22 @@ void TfrmFourfall::RemoveHintLine() {
     // when still there, is the last.
     if (hintLine_ >= 0 && hintLine_ == lines.size() - 1 && lines.back() == hintLineText_) {
         lines.removeLast();
+        // The empty line put above the hint's into an empty memo goes too.
+        if (hintBlankAdded_) lines.clear();
         memoThink->Clear();
         for (const QString& line : lines) memoThink->AddLine(line);
     }
     hintLine_ = -1;
+    hintBlankAdded_ = false;
 }
 
 void TfrmFourfall::ShowHintLine(const std::string& text) {
     RemoveHintLine();
     hintLineText_ = QString::fromStdString(text);
+    // Whatever the memo shows starts with an empty line, as the computer's
+    // own output does.
+    hintBlankAdded_ = memoThink->Lines().isEmpty();
+    if (hintBlankAdded_) memoThink->AddLine("");
     memoThink->AddLine(hintLineText_);
     hintLine_ = static_cast<int>(memoThink->Lines().size()) - 1;
 }

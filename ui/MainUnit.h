@@ -221,6 +221,7 @@ class TfrmFourfall : public QWidget, public GameView, public PerfectPlayView {
     // The hint's line in the memo: its index and text, -1 when there is none.
     int hintLine_ = -1;
     QString hintLineText_;
+    bool hintBlankAdded_ = false;  // the empty line above it is the hint's too
     int chosenColumn_ = kColumns / 2;
     bool keyboardInUse_ = false;
     std::unique_ptr<TInputGate> inputGate_;
