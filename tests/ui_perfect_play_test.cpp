@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/solver_thread.h"
 #include "game_test_support.h"
@@ -56,6 +58,8 @@ class PerfectPlayWindowTest : public ::testing::Test {
     ScriptedRandom random;
     std::unique_ptr<TfrmFourfall> window;
     std::vector<int> computerColumns;
+    // Runs inside each search, standing in for what the user does meanwhile.
+    std::function<void()> duringSearch;
 
     ~PerfectPlayWindowTest() override { window.reset(); }
 
@@ -67,6 +71,7 @@ class PerfectPlayWindowTest : public ::testing::Test {
         frmFourfall = window.get();
         window->Timer1->stop();
         window->Game.Search = [this](TPosition& position, int level) {
+            if (duringSearch) duringSearch();
             if (!computerColumns.empty()) {
                 const int column = computerColumns.front();
                 computerColumns.erase(computerColumns.begin());
@@ -223,6 +228,56 @@ TEST_F(PerfectPlayWindowTest, InAnEmptyMemoTheHintsLineComesUnderAnEmptyOne) {
     Key(Qt::Key_4);
     EXPECT_EQ(window->memoThink->Lines().size(), 4);
     EXPECT_EQ(window->memoThink->Lines().front(), "");
+}
+
+TEST_F(PerfectPlayWindowTest, TheNewKeysActFromEveryControlButNotInAMenuOrDuringTheSearch) {
+    Open();
+    const std::vector<QWidget*> controls = {
+        window->cboxLevel,       window->BitBtn1,  window->cboxColour, window->BitBtn2,
+        window->cboxThinkOutput, window->pboxMain, window->memoThink};
+    bool shown = false;
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A);
+        shown = !shown;
+        EXPECT_EQ(window->PerfectPlay.AnalysisShown(), shown);
+    }
+    window->PerfectPlay.ToggleAnalysis();
+    ASSERT_FALSE(window->PerfectPlay.AnalysisShown());
+
+    // Typed while the computer searches, they are dropped after it.
+    duringSearch = [this] {
+        duringSearch = nullptr;
+        QMetaObject::invokeMethod(
+            window.get(),
+            [this] {
+                QTest::keyClick(window->cboxLevel, Qt::Key_H);
+                QTest::keyClick(window->cboxLevel, Qt::Key_A);
+            },
+            Qt::QueuedConnection);
+    };
+    computerColumns = {3};
+    Key(Qt::Key_4);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Game.Position.MoveCount, 2);
+    EXPECT_FALSE(window->PerfectPlay.AnalysisShown());
+    EXPECT_NE(LastMemoLine(), kHintWorkingText);
+    EXPECT_FALSE(window->PerfectPlay.Working());
+
+    // With the File menu open, H and A go to the menu.
+    bool open = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        open = popup != nullptr;
+        QTest::keyClick(window->cboxLevel, Qt::Key_H);
+        QTest::keyClick(window->cboxLevel, Qt::Key_A);
+        if (popup != nullptr) popup->close();
+    });
+    window->File1->exec(window->mapToGlobal(QPoint(10, 30)));
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(window->PerfectPlay.AnalysisShown());
+    EXPECT_NE(LastMemoLine(), kHintWorkingText);
 }
 
 TEST_F(PerfectPlayWindowTest, NothingWhileTheGameIsOver) {
