@@ -36,6 +36,8 @@ class FakeView : public GameView {
 
     // Runs inside ProcessMessagesOnce, standing in for pending events.
     std::function<void()> pending_events;
+    // Runs after each RepaintBoard, as the window's own work at a repaint.
+    std::function<void()> repaint_hook;
 
     void SetTurnText(const std::string& text) override {
         calls.push_back("SetTurnText " + text);
@@ -52,7 +54,10 @@ class FakeView : public GameView {
     std::string LevelText() const override { return level; }
     int ColourIndex() const override { return colour; }
     int ThinkOutputIndex() const override { return think_output; }
-    void RepaintBoard() override { calls.push_back("RepaintBoard"); }
+    void RepaintBoard() override {
+        calls.push_back("RepaintBoard");
+        if (repaint_hook) repaint_hook();
+    }
     void ProcessMessagesOnce() override {
         calls.push_back("ProcessMessagesOnce");
         if (pending_events) pending_events();

@@ -13,6 +13,13 @@ if(TARGET fourfall_ui)
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   target_compile_definitions(ui_main_window_tests PRIVATE
     FOURFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  fourfall_add_test(ui_perfect_play_tests
+    SOURCES qt_test_app.cpp ui_perfect_play_test.cpp
+    LIBS fourfall_ui Qt6::Test
+    LABEL ui
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  target_compile_definitions(ui_perfect_play_tests PRIVATE
+    FOURFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   fourfall_add_test(ui_about_tests
     SOURCES qt_test_app.cpp ui_about_test.cpp
     LIBS fourfall_ui Qt6::Test

@@ -44,6 +44,7 @@
 #include "platform/paint_box.h"
 #include "platform/skin/sui_controls.h"
 #include "ui/MainUnit.h"
+#include "ui/analysis_row.h"
 #include "ui/board_geometry.h"
 #include "ui/column_marker.h"
 
@@ -62,7 +63,8 @@ constexpr unsigned kDefaultSeeds[] = {1u, 2u, 3u, 20240611u};
 constexpr int kSidePanelWidth = 185;  // the side panel keeps this width
 constexpr int kControlsTop = 47;      // title and menu bars above the panels
 constexpr int kMinimumSize = 300;
-constexpr int kMaxMemoLines = 4;  // the search info: blank, score, speed, moves
+// The search info (blank, score, speed, moves) and the hint's line.
+constexpr int kMaxMemoLines = 5;
 
 // A positive whole number from the environment, `fallback` when unset, and
 // nothing when it is set to anything else.
@@ -295,6 +297,9 @@ class Soak {
                                                         Qt::CTRL | Qt::Key_N,
                                                         Qt::CTRL | Qt::Key_Z,
                                                         Qt::Key_F1,
+                                                        Qt::Key_H,
+                                                        Qt::CTRL | Qt::Key_H,
+                                                        Qt::Key_A,
                                                         Qt::Key_Tab};
         // On the boxes these keep their own meaning (Space opens a list, Down
         // steps the level up), so they are pressed on the board only.
@@ -624,6 +629,26 @@ class Soak {
             if (marker->geometry().bottom() >= BoardOffset(box.height(), board.height()))
                 return Fault("the column marker reaches into the board");
         }
+
+        // The analysis row shows only when asked for, above the marker's
+        // place; off the user's turn it is blank and the solver idle.
+        const TAnalysisRowView* row = W().AnalysisRow();
+        if (row->isVisible()) {
+            if (!W().PerfectPlay.AnalysisShown()) return Fault("the analysis row shows unasked");
+            if (row->geometry().bottom() >= BoardOffset(box.height(), board.height()))
+                return Fault("the analysis row reaches into the board");
+        }
+        const bool usersTurn = game.GameState == kInPlay && p.SideToMove == W().ColourIndex();
+        if (!usersTurn) {
+            if (W().PerfectPlay.Working()) return Fault("the solver works off the user's turn");
+            for (const TColumnOutcome& cell : W().PerfectPlay.Row())
+                if (cell.kind != TColumnOutcome::Kind::Blank)
+                    return Fault("the analysis row is not blank off the user's turn");
+        }
+        if (memo.size() == kMaxMemoLines && memo.back() != kHintWorkingText &&
+            memo.back().left(4) != "Your" && memo.back().left(4) != "This" &&
+            memo.back().left(4) != "Best" && memo.back().left(4) != "Comp")
+            return Fault("five memo lines without the hint's");
 
         if (dropped_) {
             if (!SamePosition(p, dropped_->position))

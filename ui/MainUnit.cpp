@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "engine/position.h"
+#include "game/solver_thread.h"
 #include "platform/application.h"
 #include "platform/paint_box.h"
 #include "platform/skin/skin_theme.h"
@@ -24,6 +25,7 @@
 #include "ui/About.h"
 #include "ui/accessible_controls.h"
 #include "ui/board_accessible.h"
+#include "ui/analysis_row.h"
 #include "ui/board_geometry.h"
 #include "ui/column_marker.h"
 #include "ui/input_gate.h"
@@ -94,6 +96,16 @@ TsuiComboBox* ComboBox(QWidget* parent, const QStringList& items, int x, int y) 
 TfrmFourfall::TfrmFourfall(TGameServices services)
     : Game(*this, services.clock ? *services.clock : steadyClock_,
            services.random ? *services.random : runtimeRandom_),
+      solverThread_(services.solver != nullptr
+                        ? nullptr
+                        : std::make_unique<TSolverThread>([this](const TPerfectPlayAnswer& answer) {
+                              // From the solver's thread.
+                              QMetaObject::invokeMethod(
+                                  this, [this, answer] { PerfectPlay.Deliver(answer); },
+                                  Qt::QueuedConnection);
+                          })),
+      PerfectPlay(Game, *this, *this,
+                  services.solver != nullptr ? *services.solver : *solverThread_),
       FlashWait(&Sleep) {
     setObjectName("frmFourfall");
     setWindowTitle("Fourfall");
@@ -122,6 +134,9 @@ TfrmFourfall::TfrmFourfall(TGameServices services)
 }
 
 TfrmFourfall::~TfrmFourfall() {
+    // Stops the solver and waits for its thread, a matter of milliseconds,
+    // while the window can still take (and drop) its last answers.
+    solverThread_.reset();
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeEventFilter(this);
     if (frmFourfall == this) frmFourfall = nullptr;
@@ -144,6 +159,7 @@ void TfrmFourfall::CreateControls() {
     pboxMain->setFocusPolicy(Qt::TabFocus);
     marker_ = new TColumnMarker(pboxMain);
     CreateBoardAccess();
+    analysisRow_ = new TAnalysisRowView(pboxMain);
 
     Panel1 = Panel(suiForm1, skin::kBtnFace);
 
@@ -324,11 +340,13 @@ void TfrmFourfall::pboxMainPaint() { PaintBoard(); }
 void TfrmFourfall::pboxMainMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
     // Only X counts: a release beside the board picks the nearest edge column.
     Game.PlayColumn(ColumnAt(X, PaintBoxWidth(), BoardWidth()));
+    PerfectPlay.Follow();
 }
 
 void TfrmFourfall::suitempBitBtn1Click() {
     if (!Game.ComputerMoveRunning()) boardAccess_->Announce(tr("New game."));
     Game.StartNewGame();
+    PerfectPlay.Follow();
 }
 
 void TfrmFourfall::suitempBitBtn2Click() {
@@ -336,9 +354,16 @@ void TfrmFourfall::suitempBitBtn2Click() {
     Game.TakeBack();
     const int taken = before - Game.HistoryCount;
     if (taken > 0) boardAccess_->Announce(tr("Moves taken back: %1.").arg(taken));
+    PerfectPlay.Follow();
 }
 
-void TfrmFourfall::suitempcboxColourChange() { Game.ColourPicked(); }
+void TfrmFourfall::suitempcboxColourChange() {
+    // The pick has already changed whose turn it is: the solver stops before
+    // the computer may start its search.
+    PerfectPlay.Follow();
+    Game.ColourPicked();
+    PerfectPlay.Follow();
+}
 
 void TfrmFourfall::suitempcboxThinkOutputChange() { Game.ThinkOutputPicked(); }
 
@@ -384,7 +409,14 @@ void TfrmFourfall::KeyIntention(const TKeyBinding& binding) {
         case TKeyIntention::About:
             About1Click();
             break;
+        case TKeyIntention::Hint:
+            PerfectPlay.Hint();
+            break;
+        case TKeyIntention::Analysis:
+            PerfectPlay.ToggleAnalysis();
+            break;
     }
+    PerfectPlay.Follow();
 }
 
 // ---------------------------------------------------------------------------
@@ -456,10 +488,24 @@ void TfrmFourfall::PlaceColumnMarker() {
 // ---------------------------------------------------------------------------
 // The board
 
+void TfrmFourfall::PlaceAnalysisRow() {
+    const QRect place = Bitmaps.Exist() ? TAnalysisRowView::PlaceFor(
+                                              pboxMain->Width(), pboxMain->Height(),
+                                              Bitmaps.bmpBoard->Width(), Bitmaps.bmpBoard->Height())
+                                        : QRect();
+    if (!analysisRowWanted_ || place.isEmpty()) {
+        analysisRow_->hide();
+        return;
+    }
+    analysisRow_->setGeometry(place);
+    analysisRow_->show();
+}
+
 void TfrmFourfall::ScaleTiles() {
     if (!Bitmaps.Exist()) return;
     ::ScaleTiles(Bitmaps, pboxMain->Width(), pboxMain->Height());
     PlaceColumnMarker();
+    PlaceAnalysisRow();
 }
 
 void TfrmFourfall::DrawCell(int column, int row, int kind) {
@@ -502,7 +548,10 @@ void TfrmFourfall::SetTurnText(const std::string& text) {
     if (text == kYouWonText || text == kYouLostText) boardAccess_->GameEnded(shown);
 }
 
-void TfrmFourfall::ClearThink() { memoThink->Clear(); }
+void TfrmFourfall::ClearThink() {
+    memoThink->Clear();
+    hintLine_ = -1;
+}
 
 void TfrmFourfall::AddThinkLine(const std::string& text) {
     memoThink->AddLine(TranslateGameText(text));
@@ -514,7 +563,12 @@ int TfrmFourfall::ColourIndex() const { return cboxColour->currentIndex(); }
 
 int TfrmFourfall::ThinkOutputIndex() const { return cboxThinkOutput->currentIndex(); }
 
-void TfrmFourfall::RepaintBoard() { PaintBoard(); }
+void TfrmFourfall::RepaintBoard() {
+    PaintBoard();
+    // The game repaints after every change of the position: the solver
+    // leaves a position as soon as it is gone.
+    PerfectPlay.Follow();
+}
 
 void TfrmFourfall::ProcessMessagesOnce() { ProcessMessages(); }
 
@@ -523,3 +577,45 @@ void TfrmFourfall::DropInputMadeDuringSearch() { inputGate_->DropPendingInput();
 int TfrmFourfall::BoardWidth() const { return Bitmaps.Exist() ? Bitmaps.bmpBoard->Width() : 0; }
 
 int TfrmFourfall::PaintBoxWidth() const { return pboxMain->Width(); }
+
+// ---------------------------------------------------------------------------
+// PerfectPlayView
+
+void TfrmFourfall::RemoveHintLine() {
+    QStringList lines = memoThink->Lines();
+    // The game writes the memo afresh from an empty one, so the hint's line,
+    // when still there, is the last.
+    if (hintLine_ >= 0 && hintLine_ == lines.size() - 1 && lines.back() == hintLineText_) {
+        lines.removeLast();
+        // The empty line put above the hint's into an empty memo goes too.
+        if (hintBlankAdded_) lines.clear();
+        memoThink->Clear();
+        for (const QString& line : lines) memoThink->AddLine(line);
+    }
+    hintLine_ = -1;
+    hintBlankAdded_ = false;
+}
+
+void TfrmFourfall::ShowHintLine(const std::string& text) {
+    RemoveHintLine();
+    hintLineText_ = QString::fromStdString(text);
+    // Whatever the memo shows starts with an empty line, as the computer's
+    // own output does.
+    hintBlankAdded_ = memoThink->Lines().isEmpty();
+    if (hintBlankAdded_) memoThink->AddLine("");
+    memoThink->AddLine(hintLineText_);
+    hintLine_ = static_cast<int>(memoThink->Lines().size()) - 1;
+}
+
+void TfrmFourfall::MarkColumn(int column) { UseKeyboard(column); }
+
+void TfrmFourfall::ShowAnalysisRow(const TAnalysisRow& row) {
+    analysisRow_->SetRow(row);
+    analysisRowWanted_ = true;
+    PlaceAnalysisRow();
+}
+
+void TfrmFourfall::HideAnalysisRow() {
+    analysisRowWanted_ = false;
+    PlaceAnalysisRow();
+}

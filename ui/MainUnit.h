@@ -24,6 +24,8 @@
 //   Help > About                   About1Click                    the About box, modally
 //   a key of ui/key_bindings.h     KeyIntention                   one of the handlers above,
 //                                                                 or the chosen column
+//   H, Ctrl+H / A                  KeyIntention                   TPerfectPlay::Hint /
+//                                                                 ToggleAnalysis
 // clang-format on
 //
 // The combo boxes' handlers run only for the user's picks, never for a
@@ -41,6 +43,12 @@
 // memo (ui/translation.h). For screen readers the board is a table
 // (ui/board_accessible.h), told of every paint, of the chosen column, of New
 // Game and Take Back and of the end of the game.
+//
+// Perfect play: H puts the marker over the best column and adds a line to
+// the memo, A shows the analysis row above the board (game/perfect_play.h).
+// The solver works on its own thread; its answers come back to this one as
+// queued calls, and the window follows every repaint and every handler so
+// that a change of position abandons its work.
 #pragma once
 
 #include <QWidget>
@@ -52,6 +60,7 @@
 #include "game/clock.h"
 #include "game/game_flow.h"
 #include "game/game_view.h"
+#include "game/perfect_play.h"
 #include "ui/board_view.h"
 
 class QAction;
@@ -59,6 +68,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TBoardAccess;
+class TAnalysisRowView;
 class TColumnMarker;
 class TInputGate;
 struct TKeyBinding;
@@ -69,19 +79,22 @@ class TsuiForm;
 class TsuiGroupBox;
 class TsuiMainMenu;
 class TsuiMemo;
+class TSolverThread;
 
 // The message shown when a board image cannot be loaded.
 inline constexpr const char* kReinstallText =
     QT_TRANSLATE_NOOP("TfrmFourfall", "Please re-install Fourfall!");
 
-// Where the main window's game gets its time and chance. Null members mean
-// the program's own: the steady tick clock and the runtime generator.
+// Where the main window's game gets its time and chance, and its hint its
+// answers. Null members mean the program's own: the steady tick clock, the
+// runtime generator and the exact solver on a thread of its own.
 struct TGameServices {
     TickClock* clock = nullptr;
     RandomGenerator* random = nullptr;
+    PerfectPlaySolver* solver = nullptr;
 };
 
-class TfrmFourfall : public QWidget, public GameView {
+class TfrmFourfall : public QWidget, public GameView, public PerfectPlayView {
     Q_OBJECT
 
   public:
@@ -125,6 +138,14 @@ class TfrmFourfall : public QWidget, public GameView {
     // tick of its last move.
     TGame Game;
 
+  private:
+    // The solver behind PerfectPlay, unless the services bring one.
+    std::unique_ptr<TSolverThread> solverThread_;
+
+  public:
+    // The hint and the analysis row.
+    TPerfectPlay PerfectPlay;
+
     // The 17 board bitmaps; null until FormShow.
     TBoardBitmaps Bitmaps;
 
@@ -164,6 +185,13 @@ class TfrmFourfall : public QWidget, public GameView {
     void ProcessMessagesOnce() override;
     void DropInputMadeDuringSearch() override;
 
+    // PerfectPlayView.
+    void ShowHintLine(const std::string& text) override;
+    void RemoveHintLine() override;
+    void MarkColumn(int column) override;
+    void ShowAnalysisRow(const TAnalysisRow& row) override;
+    void HideAnalysisRow() override;
+
     // Width in pixels of the composed board bitmap, and of the paint box.
     int BoardWidth() const;
     int PaintBoxWidth() const;
@@ -173,6 +201,9 @@ class TfrmFourfall : public QWidget, public GameView {
     int ChosenColumn() const { return chosenColumn_; }
     bool KeyboardInUse() const { return keyboardInUse_; }
     TColumnMarker* ColumnMarker() const { return marker_; }
+    TAnalysisRowView* AnalysisRow() const { return analysisRow_; }
+    // The solver's thread; null when the services brought their own solver.
+    const TSolverThread* SolverThread() const { return solverThread_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -190,10 +221,17 @@ class TfrmFourfall : public QWidget, public GameView {
     void UseKeyboard(int column);
     void LeaveKeyboard();
     void PlaceColumnMarker();
+    void PlaceAnalysisRow();
     bool IsForThisWindow(QObject* watched) const;
 
     TColumnMarker* marker_ = nullptr;
     TBoardAccess* boardAccess_ = nullptr;
+    TAnalysisRowView* analysisRow_ = nullptr;
+    bool analysisRowWanted_ = false;
+    // The hint's line in the memo: its index and text, -1 when there is none.
+    int hintLine_ = -1;
+    QString hintLineText_;
+    bool hintBlankAdded_ = false;  // the empty line above it is the hint's too
     int chosenColumn_ = kColumns / 2;
     bool keyboardInUse_ = false;
     std::unique_ptr<TInputGate> inputGate_;

@@ -24,6 +24,8 @@ enum class TKeyIntention {
     TakeBack,     // as the "Take Back" button
     Exit,         // as File > Exit
     About,        // as Help > About
+    Hint,         // the best column under perfect play, and what it gives
+    Analysis,     // shows or hides the analysis row above the board
 };
 
 enum class TKeyScope { Window, Board };
@@ -35,7 +37,7 @@ struct TKeyBinding {
     int column = -1;  // 0..6 for PlayColumn, else -1
 };
 
-inline constexpr std::array<TKeyBinding, 17> kKeyBindings = {{
+inline constexpr std::array<TKeyBinding, 20> kKeyBindings = {{
     {Qt::Key_1, TKeyScope::Window, TKeyIntention::PlayColumn, 0},
     {Qt::Key_2, TKeyScope::Window, TKeyIntention::PlayColumn, 1},
     {Qt::Key_3, TKeyScope::Window, TKeyIntention::PlayColumn, 2},
@@ -47,6 +49,9 @@ inline constexpr std::array<TKeyBinding, 17> kKeyBindings = {{
     {Qt::CTRL | Qt::Key_Z, TKeyScope::Window, TKeyIntention::TakeBack},
     {Qt::CTRL | Qt::Key_Q, TKeyScope::Window, TKeyIntention::Exit},
     {Qt::Key_F1, TKeyScope::Window, TKeyIntention::About},
+    {Qt::Key_H, TKeyScope::Window, TKeyIntention::Hint},
+    {Qt::CTRL | Qt::Key_H, TKeyScope::Window, TKeyIntention::Hint},
+    {Qt::Key_A, TKeyScope::Window, TKeyIntention::Analysis},
     {Qt::Key_Left, TKeyScope::Board, TKeyIntention::ChooseLeft},
     {Qt::Key_Right, TKeyScope::Board, TKeyIntention::ChooseRight},
     {Qt::Key_Down, TKeyScope::Board, TKeyIntention::DropChosen},

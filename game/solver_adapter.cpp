@@ -1,0 +1,44 @@
+#include "game/solver_adapter.h"
+
+#include "engine/evaluate.h"
+
+TSolverAdapter::TSolverAdapter(std::size_t tableBytes) : solver_(tableBytes) {}
+
+void TSolverAdapter::SetStopFlag(const TSolveStop* stop) {
+    stop_ = stop;
+    solver_.SetStopFlag(stop != nullptr ? &stop->value : nullptr);
+}
+
+bool TSolverAdapter::SolvePosition(const TPosition& position, int& value,
+                                   std::uint8_t& bestColumns) {
+    if (Stopped()) return false;
+    const TSolveResult result = solver_.Solve(position);
+    if (!result.complete) return false;
+    value = result.value;
+    bestColumns = result.bestColumns;
+    return true;
+}
+
+bool TSolverAdapter::SolveColumn(const TPosition& position, int column, int& value) {
+    if (Stopped()) return false;
+    TPosition child = position;
+    // DropStone, not MakeMove: the move counter belongs to the computer's
+    // search on the window's thread.
+    DropStone(child, column);
+    if (HasFour(child, position.SideToMove) != 0) {
+        value = 1;
+        return true;
+    }
+    if (child.MoveCount == kCells) {
+        value = 0;
+        return true;
+    }
+    const TSolveResult result = solver_.Solve(child);
+    if (!result.complete) return false;
+    // The child's value counts from the opponent, whose move is move 2 of
+    // the line that starts with this drop.
+    if (result.value > 0) value = -(result.value + 1);
+    if (result.value < 0) value = -result.value + 1;
+    if (result.value == 0) value = 0;
+    return true;
+}

@@ -1,0 +1,60 @@
+// The exact solver as the window's hint and analysis row use it.
+//
+// The one place that knows the engine's solver: the position's value and
+// best columns come from one solve, and the value of each column from a
+// solve of the position after that drop, its value turned round to the side
+// that dropped the stone. When the solver learns to value every column
+// itself, or to look positions up in a book, only this file changes.
+//
+// Values are counted as in game/perfect_play.h: the moves of the line from
+// the side to move, its next move being move 1.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/position.h"
+#include "engine/solver.h"
+
+// The flag that abandons a solve: nonzero means stop. The solver reads it
+// itself, so that it sees a stop at its next check.
+struct TSolveStop {
+    std::atomic<int> value{0};
+
+    void Set() { value.store(1); }
+    void Clear() { value.store(0); }
+    bool IsSet() const { return value.load() != 0; }
+};
+
+class TSolverAdapter {
+  public:
+    // 64 MiB: a quarter of the command-line tool's table, which a desktop
+    // that also runs the game spares easily. The positions the window asks
+    // about are ones a player meets, solved one at a time, and their solves
+    // stay far smaller than the solves of early openings the tool's table is
+    // sized for; pages are taken only as the solver writes them.
+    static constexpr std::size_t kTableBytes = std::size_t{64} << 20;
+
+    // Allocates the table; throws std::bad_alloc when that fails.
+    explicit TSolverAdapter(std::size_t tableBytes = kTableBytes);
+
+    // Every solve returns soon after `stop` is set (it is read from the
+    // solving thread while another thread sets it) and then reports that it
+    // was stopped. The solver checks every few milliseconds of its work.
+    void SetStopFlag(const TSolveStop* stop);
+
+    // The value of `position` (valid, no four standing, not full) for its
+    // side to move and the columns that keep it. False when stopped.
+    bool SolvePosition(const TPosition& position, int& value, std::uint8_t& bestColumns);
+
+    // The value for `position`'s side to move of dropping its stone into
+    // `column`, which must not be full. False when stopped.
+    bool SolveColumn(const TPosition& position, int column, int& value);
+
+  private:
+    bool Stopped() const { return stop_ != nullptr && stop_->IsSet(); }
+
+    TSolver solver_;
+    const TSolveStop* stop_ = nullptr;
+};
