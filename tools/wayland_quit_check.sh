@@ -65,23 +65,26 @@ width, height = map(int, size.split())
 blue = re.compile(rb"(?:[\x00-\x46][\x28-\xaa][\xbe-\xff]){250,}", re.S)
 def row(y):
     return pixels[y * width * 3:(y + 1) * width * 3]
-# Runs of pixels that pass `test` in row y, as (first, last) pairs.
-def runs(y, test, least):
-    found, start, r = [], None, row(y)
-    for x in range(width + 1):
-        if x < width and test(r[3 * x], r[3 * x + 1], r[3 * x + 2]):
-            start = x if start is None else start
-        elif start is not None:
-            if x - start >= least:
-                found.append((start, x - 1))
-            start = None
+# Runs of pixels that pass `test` in row y, as (first, last) pairs; a run goes on
+# over gaps of up to `gap` pixels (the compositor's pointer, a letter).
+def runs(y, test, least, gap=0):
+    found, start, end, r = [], None, None, row(y)
+    for x in range(width):
+        if test(r[3 * x], r[3 * x + 1], r[3 * x + 2]):
+            if start is None or x - end > gap + 1:
+                if start is not None and end - start + 1 >= least:
+                    found.append((start, end))
+                start = x
+            end = x
+    if start is not None and end - start + 1 >= least:
+        found.append((start, end))
     return found
 light = lambda r, g, b: r >= 200 and g >= 200 and b >= 190
 red = lambda r, g, b: r >= 180 and g <= 120 and b <= 100
 for title in range(0, height - 60):
     if any(m.start() % 3 == 0 for m in blue.finditer(row(title))):
         for menu in range(title + 1, title + 40):
-            bar = runs(menu, light, 250)
+            bar = runs(menu, light, 250, 30)
             if bar:
                 reds = runs(menu - 13, red, 3)
                 if reds:
@@ -182,6 +185,7 @@ StopCompositor() {
 hangs=0
 failures=0
 
+# Clicks at X Y.
 Click() {
     xdotool mousemove "$1" "$2"
     sleep 0.2
@@ -194,6 +198,12 @@ Click() {
 # is ended and started again, up to five times, so that every click lands.
 StartGame() {
     local name=$1 n=$2 attempt i left menu close last
+    # The pointer waits at the top of the output, away from where the game's
+    # menu bar is looked for; it leaves the compositor's window first, so that
+    # the compositor sees it enter.
+    xdotool mousemove 1275 895
+    sleep 0.2
+    xdotool mousemove 600 8
     for ((attempt = 0; attempt < 5; attempt++)); do
         # The last game's window may still be fading out where it was.
         for ((i = 0; i < 30; i++)); do
@@ -202,13 +212,18 @@ StartGame() {
         done
         (cd "$repo" && exec "$program") > "$work/app.log" 2>&1 &
         pid=$!
-        # A window that is still opening (weston zooms it in) is found again
-        # elsewhere; only a place found twice in a row counts.
+        # A window that is still opening (weston zooms it in), or one half hidden
+        # by the last one fading out, is found elsewhere or too narrow: only a
+        # place found twice in a row, at least 600 pixels from the window's left
+        # edge to its close button, counts.
         box="" last=""
         for ((i = 0; i < 100; i++)); do
             kill -0 "$pid" 2> /dev/null || break
             box=$(Locate)
-            [[ -n $box && $box == "$last" ]] && break
+            if [[ -n $box && $box == "$last" ]]; then
+                read -r left menu close <<< "$box"
+                ((close - left >= 600)) && break
+            fi
             last=$box box=""
             sleep 0.3
         done
@@ -236,10 +251,6 @@ QuitOnce() {
     fi
     read -r left menu close <<< "$box"
     sleep 0.5
-    # The pointer leaves the compositor's window and comes back, so that the
-    # compositor has seen it enter before the first click.
-    xdotool mousemove 1275 895
-    sleep 0.2
     # A column of the board, then the key of column 4.
     Click $((left + 230)) $((menu + 225))
     xdotool key 4
