@@ -260,7 +260,7 @@ solve-bench-games: deps $(BUILD)/build.ninja
 # of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Five stones make
 # the value and every column of a position of up to four stones a lookup; the
 # positions of the deepest level cost nearly all the time, an estimated hour on two
-# cores (the committed book has three stones, made the same way).
+# cores (the committed book has one stone, made the same way).
 BOOK_STONES  ?= 5
 BOOK_THREADS ?= $(JOBS)
 .PHONY: book
