@@ -99,8 +99,8 @@ void LoadBook(const AnalyzerOptions& options, const std::vector<std::string>& de
 
 }  // namespace
 
-TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop,
-                       std::ostream* progress, const TOpeningBook* book, bool columns)
+TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
+                       const TOpeningBook* book, bool columns)
     : solver_(tableBytes), columns_(columns), progress_(progress) {
     solver_.SetStopFlag(stop);
     solver_.SetBook(book);
