@@ -74,9 +74,11 @@ for arch in $archs; do
         run "$build/tests/$t" --gtest_brief=1 --gtest_filter="$filter" >"$work/$arch.$t.log" 2>&1 ||
             { cat "$work/$arch.$t.log" >&2; fail "$arch: $t failed"; }
     done
-    interrupted=$( (echo - | timeout --preserve-status -s INT 3 \
-        "$qemu" -L "/usr/$triple" "$build/tools/analyze/fourfall-analyze" --solve 2>&1
-        echo "exit=$?") | tr '\n' ' ')
+    interrupted=$( (status=0
+        echo - | timeout --preserve-status -s INT 3 \
+            "$qemu" -L "/usr/$triple" "$build/tools/analyze/fourfall-analyze" --solve 2>&1 ||
+            status=$?
+        echo "exit=$status") | tr '\n' ' ')
     [ "$interrupted" = "fourfall-analyze: interrupted exit=130 " ] ||
         fail "$arch: Ctrl+C during a solve gave: $interrupted"
     answers run "$build/tools/analyze/fourfall-analyze" >"$work/$arch.answers"
