@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -383,9 +384,12 @@ TEST(SkinPictures, AreDrawnWithTheScreensPixelsAtEachScale) {
     for (const auto& [name, picture] : pictures) {
         const QPixmap one = picture(1.0);
         for (const double scale : {1.5, 2.0}) {
+            // Whole device pixels that cover the picture's size at this scale.
             const QPixmap scaled = picture(scale);
             EXPECT_EQ(scaled.devicePixelRatio(), scale) << name;
-            EXPECT_EQ(scaled.deviceIndependentSize(), QSizeF(one.size())) << name << " " << scale;
+            EXPECT_EQ(scaled.size(), QSize(static_cast<int>(std::ceil(one.width() * scale)),
+                                           static_cast<int>(std::ceil(one.height() * scale))))
+                << name << " " << scale;
         }
         const QPixmap two = picture(2.0);
         EXPECT_EQ(two.size(), one.size() * 2) << name;
