@@ -74,9 +74,11 @@ for arch in $archs; do
         run "$build/tests/$t" --gtest_brief=1 --gtest_filter="$filter" >"$work/$arch.$t.log" 2>&1 ||
             { cat "$work/$arch.$t.log" >&2; fail "$arch: $t failed"; }
     done
+    # Without the book: the book answers the empty board at once, and the
+    # solve must still be running when the signal comes.
     interrupted=$( (status=0
         echo - | timeout --preserve-status -s INT 3 \
-            "$qemu" -L "/usr/$triple" "$build/tools/analyze/fourfall-analyze" --solve 2>&1 ||
+            "$qemu" -L "/usr/$triple" "$build/tools/analyze/fourfall-analyze" --solve --no-book 2>&1 ||
             status=$?
         echo "exit=$status") | tr '\n' ' ')
     [ "$interrupted" = "fourfall-analyze: interrupted exit=130 " ] ||
