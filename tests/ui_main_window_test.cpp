@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 
+#include "current_dir.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "game_test_support.h"
@@ -38,16 +39,6 @@ using game_test::ScriptedRandom;
 struct Message {
     TMessageKind kind;
     std::string caption, text;
-};
-
-// Runs in `dir` while it lives, and goes back to where it was afterwards.
-class CurrentDir {
-  public:
-    explicit CurrentDir(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
-    ~CurrentDir() { fs::current_path(saved_); }
-
-  private:
-    fs::path saved_;
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "current_dir.h"
 #include "game/solver_thread.h"
 #include "game_test_support.h"
 #include "platform/paint_box.h"
@@ -29,15 +30,6 @@ namespace fs = std::filesystem;
 using game_test::ScriptedClock;
 using game_test::ScriptedRandom;
 using Cell = TColumnOutcome::Kind;
-
-class CurrentDir {
-  public:
-    explicit CurrentDir(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
-    ~CurrentDir() { fs::current_path(saved_); }
-
-  private:
-    fs::path saved_;
-};
 
 // Handles events until `done` holds or `limit` milliseconds have passed;
 // returns the milliseconds it took, or -1 on time-out.

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "current_dir.h"
 #include "engine/evaluate.h"
 #include "engine/position.h"
 #include "engine/search.h"
@@ -98,16 +99,6 @@ class SeededRandom : public RandomGenerator {
 };
 
 bool FourStands(const TPosition& p) { return HasFour(p, Red) || HasFour(p, Blue); }
-
-// Runs in `dir` while it lives, and goes back to where it was afterwards.
-class CurrentDir {
-  public:
-    explicit CurrentDir(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
-    ~CurrentDir() { fs::current_path(saved_); }
-
-  private:
-    fs::path saved_;
-};
 
 class Soak {
   public:
