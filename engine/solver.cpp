@@ -252,7 +252,7 @@ int TSolver::RootScore(const TBitBoard& board) {
 
 TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
     assert(IsValidPosition(position));
-    table_.Clear();
+    if (!keepTable_) table_.Clear();
     nodes_ = 1;
     stopped_ = false;
     rootColumn_ = -1;
@@ -312,7 +312,7 @@ TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
 
 TColumnValues TSolver::SolveColumns(const TPosition& position) {
     assert(IsValidPosition(position));
-    table_.Clear();
+    if (!keepTable_) table_.Clear();
     nodes_ = 1;
     stopped_ = false;
     TColumnValues result;

@@ -90,7 +90,7 @@ class TSolver {
     void SetBook(const TOpeningBook* book) { book_ = book; }
 
     // Solves `position`, which must be valid with no four standing. Every
-    // solve starts from an empty table, so its result and its count of
+    // solve starts from an empty table (unless SetKeepTable), so its result and its count of
     // positions do not depend on earlier solves. Without `findBestColumns`
     // only the value is solved and bestColumns stays 0.
     TSolveResult Solve(const TPosition& position, bool findBestColumns = true);
@@ -99,6 +99,12 @@ class TSolver {
     // standing). The columns with the best value are Solve's best columns.
     // Starts from an empty table as Solve does; allocates nothing.
     TColumnValues SolveColumns(const TPosition& position);
+
+    // With `keep`, a solve starts from what earlier solves left in the table
+    // instead of an empty one: its bounds hold whatever the root was, so the
+    // answers are the same and only the positions visited fall. For running
+    // many solves of related positions, as the book does.
+    void SetKeepTable(bool keep) { keepTable_ = keep; }
 
     std::size_t TableEntries() const { return table_.Entries(); }
 
@@ -127,6 +133,7 @@ class TSolver {
     void* progressContext_ = nullptr;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
+    bool keepTable_ = false;
     int rootEmpty_ = 0;
     int rootLower_ = 0;
     int rootUpper_ = 0;

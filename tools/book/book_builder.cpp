@@ -76,6 +76,9 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
         const auto start = Clock::now();
         const auto work = [&](TSolver& solver) {
             solver.SetBook(&deeper);
+            // Neighbouring positions share most of their subtrees, so each
+            // solve starts from what the thread's earlier solves found.
+            solver.SetKeepTable(true);
             for (std::size_t i = next++; i < todo.size(); i = next++) {
                 const TSolveResult result = solver.Solve(todo[i], false);
                 const TBitBoard board = TBitBoard::FromPosition(todo[i]);

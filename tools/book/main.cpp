@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         TBookBuildOptions options;
         options.stones = stones;
         options.threads = threads;
-        options.tableBytes = std::size_t{256} << 20;
+        options.tableBytes = std::size_t{1} << 30;
         options.log = &std::cerr;
         TOpeningBook book;
         book.Assign(BuildBookEntries(empty, options), stones);
