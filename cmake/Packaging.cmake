@@ -4,7 +4,7 @@
 #   games/fourfall-analyze           the command-line analyzer
 #   libexec/fourfall/fourfall        the game itself
 #   share/fourfall/images/*.bmp      the board pictures, read from ./images at start-up
-#   share/fourfall/fourfall.book     the analyzer's opening book, found from games/
+#   share/fourfall/fourfall.book     the opening book of the analyzer (found from games/) and the hint
 #   share/applications/ID.desktop    starts the game with Path= set to the data folder
 #   share/icons/hicolor/*/apps/      the icon at 16 to 256 pixels and as SVG
 #   share/pixmaps/fourfall.xpm       the classic 32 x 32, 16-colour icon

@@ -1,8 +1,27 @@
 #include "game/solver_adapter.h"
 
+#include <fstream>
+#include <iostream>
+
 #include "engine/evaluate.h"
 
-TSolverAdapter::TSolverAdapter(std::size_t tableBytes) : solver_(tableBytes) {}
+TSolverAdapter::TSolverAdapter(std::size_t tableBytes, const std::vector<std::string>& bookPaths)
+    : solver_(tableBytes) {
+    solver_.SetKeepTable(true);
+    if (bookPaths.empty()) return;
+    for (const std::string& path : bookPaths) {
+        if (!std::ifstream(path, std::ios::binary)) continue;
+        std::string error;
+        if (book_.Load(path, error))
+            solver_.SetBook(&book_);
+        else
+            std::cerr << "fourfall: opening book " << path << " not used: " << error
+                      << "; hints take longer without it" << std::endl;
+        return;
+    }
+    std::cerr << "fourfall: no opening book found (looked for " << bookPaths.front()
+              << "); hints take longer without it" << std::endl;
+}
 
 void TSolverAdapter::SetStopFlag(const TSolveStop* stop) {
     stop_ = stop;
@@ -33,7 +52,9 @@ bool TSolverAdapter::SolveColumn(const TPosition& position, int column, int& val
         value = 0;
         return true;
     }
-    const TSolveResult result = solver_.Solve(child);
+    // The child's value alone: its best columns would be a search of every
+    // grandchild, which the column's value does not need.
+    const TSolveResult result = solver_.Solve(child, false);
     if (!result.complete) return false;
     // The child's value counts from the opponent, whose move is move 2 of
     // the line that starts with this drop.

@@ -3,8 +3,11 @@
 // The one place that knows the engine's solver: the position's value and
 // best columns come from one solve, and the value of each column from a
 // solve of the position after that drop, its value turned round to the side
-// that dropped the stone. When the solver learns to value every column
-// itself, or to look positions up in a book, only this file changes.
+// that dropped the stone. The solves keep one table between them, whose
+// bounds hold whatever position they were found under, so each column's
+// solve starts from what the hint's solve and the other columns' learnt,
+// and the next position's from what this one's did. The opening book, when
+// there is one, answers the early positions outright.
 //
 // Values are counted as in game/perfect_play.h: the moves of the line from
 // the side to move, its next move being move 1.
@@ -13,6 +16,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/position.h"
 #include "engine/solver.h"
@@ -36,8 +41,14 @@ class TSolverAdapter {
     // sized for; pages are taken only as the solver writes them.
     static constexpr std::size_t kTableBytes = std::size_t{64} << 20;
 
-    // Allocates the table; throws std::bad_alloc when that fails.
-    explicit TSolverAdapter(std::size_t tableBytes = kTableBytes);
+    // Allocates the table; throws std::bad_alloc when that fails. Reads the
+    // first of `bookPaths` that exists as the opening book; a damaged one,
+    // or none at all when some were named, is said once on standard error
+    // and the solver then works on without it (more slowly, never wrongly).
+    explicit TSolverAdapter(std::size_t tableBytes = kTableBytes,
+                            const std::vector<std::string>& bookPaths = {});
+
+    bool HasBook() const { return book_.Size() > 0; }
 
     // Every solve returns soon after `stop` is set (it is read from the
     // solving thread while another thread sets it) and then reports that it
@@ -55,6 +66,7 @@ class TSolverAdapter {
   private:
     bool Stopped() const { return stop_ != nullptr && stop_->IsSet(); }
 
+    TOpeningBook book_;
     TSolver solver_;
     const TSolveStop* stop_ = nullptr;
 };

@@ -25,8 +25,9 @@ void LowerThisThreadsPriority() {
 
 }  // namespace
 
-TSolverThread::TSolverThread(DeliverFn deliver, std::size_t tableBytes)
-    : deliver_(std::move(deliver)), tableBytes_(tableBytes) {}
+TSolverThread::TSolverThread(DeliverFn deliver, std::size_t tableBytes,
+                             std::vector<std::string> bookPaths)
+    : deliver_(std::move(deliver)), tableBytes_(tableBytes), bookPaths_(std::move(bookPaths)) {}
 
 TSolverThread::~TSolverThread() {
     {
@@ -76,7 +77,7 @@ void TSolverThread::Run() {
         } idle{busy_};
         if (adapter == nullptr && !unavailable) {
             try {
-                adapter = std::make_unique<TSolverAdapter>(tableBytes_);
+                adapter = std::make_unique<TSolverAdapter>(tableBytes_, bookPaths_);
                 adapter->SetStopFlag(&stop_);
             } catch (const std::bad_alloc&) {
                 unavailable = true;

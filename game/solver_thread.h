@@ -20,7 +20,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "game/perfect_play.h"
 #include "game/solver_adapter.h"
@@ -29,7 +31,9 @@ class TSolverThread final : public PerfectPlaySolver {
   public:
     using DeliverFn = std::function<void(const TPerfectPlayAnswer&)>;
 
-    explicit TSolverThread(DeliverFn deliver, std::size_t tableBytes = TSolverAdapter::kTableBytes);
+    // `bookPaths`: where the opening book may be, read at the first job.
+    explicit TSolverThread(DeliverFn deliver, std::size_t tableBytes = TSolverAdapter::kTableBytes,
+                           std::vector<std::string> bookPaths = {});
     ~TSolverThread() override;
     TSolverThread(const TSolverThread&) = delete;
     TSolverThread& operator=(const TSolverThread&) = delete;
@@ -47,6 +51,7 @@ class TSolverThread final : public PerfectPlaySolver {
 
     const DeliverFn deliver_;
     const std::size_t tableBytes_;
+    const std::vector<std::string> bookPaths_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

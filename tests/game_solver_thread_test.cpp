@@ -7,8 +7,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <mutex>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/evaluate.h"
@@ -89,6 +94,62 @@ TEST(SolverAdapterTest, EachColumnsValueAgreesWithThePositionsValue) {
         ExpectColumnsAgreeWithPosition(adapter, p);
         ++checked;
     }
+}
+
+// What a block of code writes to standard error.
+class StderrCapture {
+  public:
+    StderrCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~StderrCapture() { std::cerr.rdbuf(saved_); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string Text() const { return text_.str(); }
+
+  private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+TEST(SolverAdapterTest, TheBookAnswersTheOpeningAndABadOrMissingOneIsSaidAndLeftAlone) {
+    const std::string book = FOURFALL_SOURCE_DIR "/tools/book/fourfall.book";
+    {
+        // The first path that exists is the book; the repository's holds
+        // the empty board's children, whose solves would take minutes.
+        StderrCapture err;
+        TSolverAdapter adapter(kSmallTable, {"/nonexistent/fourfall.book", book});
+        EXPECT_TRUE(adapter.HasBook());
+        EXPECT_EQ(ColumnValues(adapter, Played({})),
+                  (std::vector<int>{-40, -42, 0, 41, 0, -42, -40}));
+        int value = 0;
+        std::uint8_t best = 0;
+        ASSERT_TRUE(adapter.SolvePosition(Played({}), value, best));
+        EXPECT_EQ(value, 41);
+        EXPECT_EQ(best, 1u << 3);
+        EXPECT_EQ(err.Text(), "");
+    }
+
+    const std::string damaged = testing::TempDir() + "fourfall_damaged.book";
+    std::ofstream(damaged, std::ios::binary) << "FFBOOK\r\n but nothing after";
+    const TPosition middle = Played({3, 3, 3, 2, 4, 4, 2, 5, 1, 1, 5, 6, 6, 0});
+    TSolverAdapter plain(kSmallTable);
+    const std::vector<int> exact = ColumnValues(plain, middle);
+    const struct {
+        std::vector<std::string> paths;
+        const char* said;
+    } cases[] = {
+        {{damaged}, "not used"},
+        {{"/nonexistent/fourfall.book", "/nonexistent/too.book"}, "no opening book found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paths.front());
+        StderrCapture err;
+        TSolverAdapter adapter(kSmallTable, c.paths);
+        EXPECT_FALSE(adapter.HasBook());
+        EXPECT_NE(err.Text().find(c.said), std::string::npos) << err.Text();
+        EXPECT_EQ(err.Text().find('\n'), err.Text().size() - 1) << "one line";
+        EXPECT_EQ(ColumnValues(adapter, middle), exact);
+    }
+    std::remove(damaged.c_str());
 }
 
 // Collects the answers the thread delivers, for the test's thread to wait on.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "engine/position.h"
 #include "game/solver_thread.h"
@@ -91,6 +94,16 @@ TsuiComboBox* ComboBox(QWidget* parent, const QStringList& items, int x, int y) 
     return box;
 }
 
+// Where the hint's opening book may be: beside the program in the build
+// tree; in the data folder when installed (libexec/fourfall/ and
+// share/fourfall/ under one prefix); and in the folder the launcher starts
+// the game in, which is that data folder too.
+std::vector<std::string> BookPaths() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {(dir + "/fourfall.book").toStdString(),
+            (dir + "/../../share/fourfall/fourfall.book").toStdString(), "fourfall.book"};
+}
+
 }  // namespace
 
 TfrmFourfall::TfrmFourfall(TGameServices services)
@@ -98,12 +111,14 @@ TfrmFourfall::TfrmFourfall(TGameServices services)
            services.random ? *services.random : runtimeRandom_),
       solverThread_(services.solver != nullptr
                         ? nullptr
-                        : std::make_unique<TSolverThread>([this](const TPerfectPlayAnswer& answer) {
-                              // From the solver's thread.
-                              QMetaObject::invokeMethod(
-                                  this, [this, answer] { PerfectPlay.Deliver(answer); },
-                                  Qt::QueuedConnection);
-                          })),
+                        : std::make_unique<TSolverThread>(
+                              [this](const TPerfectPlayAnswer& answer) {
+                                  // From the solver's thread.
+                                  QMetaObject::invokeMethod(
+                                      this, [this, answer] { PerfectPlay.Deliver(answer); },
+                                      Qt::QueuedConnection);
+                              },
+                              TSolverAdapter::kTableBytes, BookPaths())),
       PerfectPlay(Game, *this, *this,
                   services.solver != nullptr ? *services.solver : *solverThread_),
       FlashWait(&Sleep) {
@@ -598,7 +613,7 @@ void TfrmFourfall::RemoveHintLine() {
 
 void TfrmFourfall::ShowHintLine(const std::string& text) {
     RemoveHintLine();
-    hintLineText_ = QString::fromStdString(text);
+    hintLineText_ = TranslateGameText(text);
     // Whatever the memo shows starts with an empty line, as the computer's
     // own output does.
     hintBlankAdded_ = memoThink->Lines().isEmpty();
