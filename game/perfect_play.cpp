@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "game/game_flow.h"
+#include "game/game_text.h"
 #include "game/game_view.h"
 
 namespace {
@@ -24,35 +26,43 @@ int Rank(int value) {
     return 0;
 }
 
-}  // namespace
-
-std::string Ordinal(int n) {
+std::string_view OrdinalSuffix(int n) {
     const int lastTwo = n % 100;
-    const char* suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        switch (n % 10) {
-            case 1:
-                suffix = "st";
-                break;
-            case 2:
-                suffix = "nd";
-                break;
-            case 3:
-                suffix = "rd";
-                break;
-            default:
-                break;
-        }
+    if (lastTwo >= 11 && lastTwo <= 13) return "th";
+    switch (n % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
     }
-    return std::to_string(n) + suffix;
 }
 
+}  // namespace
+
+std::string Ordinal(int n) { return std::to_string(n) + std::string(OrdinalSuffix(n)); }
+
 std::string HintText(int value) {
-    if (value == 0) return "Best play: a draw";
-    if (value == 1) return "This move wins";
-    if (value > 0) return "Your " + Ordinal((value + 1) / 2) + " move wins";
-    if (value == -2) return "Computer's next move wins";
-    return "Computer's " + Ordinal(-value / 2) + " move wins";
+    if (value == 0) return GAME_TEXT("Game", "Best play: a draw");
+    if (value == 1) return GAME_TEXT("Game", "This move wins");
+    if (value == -2) return GAME_TEXT("Game", "Computer's next move wins");
+    // One template per English ordinal ending, so that a translation finds
+    // the line again from its number and says it in its own way.
+    const int n = value > 0 ? (value + 1) / 2 : -value / 2;
+    const std::string_view ending = OrdinalSuffix(n);
+    if (value > 0) {
+        if (ending == "st") return WithNumber(GAME_TEXT("Game", "Your %1st move wins"), n);
+        if (ending == "nd") return WithNumber(GAME_TEXT("Game", "Your %1nd move wins"), n);
+        if (ending == "rd") return WithNumber(GAME_TEXT("Game", "Your %1rd move wins"), n);
+        return WithNumber(GAME_TEXT("Game", "Your %1th move wins"), n);
+    }
+    if (ending == "st") return WithNumber(GAME_TEXT("Game", "Computer's %1st move wins"), n);
+    if (ending == "nd") return WithNumber(GAME_TEXT("Game", "Computer's %1nd move wins"), n);
+    if (ending == "rd") return WithNumber(GAME_TEXT("Game", "Computer's %1rd move wins"), n);
+    return WithNumber(GAME_TEXT("Game", "Computer's %1th move wins"), n);
 }
 
 bool BetterValue(int a, int b) { return Rank(a) > Rank(b); }

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/position.h"
+#include "game/game_text.h"
 
 class GameView;
 class TGame;
@@ -93,7 +94,7 @@ class PerfectPlayView {
 };
 
 // The hint's texts. Each fits the think memo's width on one line.
-inline constexpr const char* kHintWorkingText = "Finding the best move...";
+inline constexpr const char* kHintWorkingText = GAME_TEXT("Game", "Finding the best move...");
 inline constexpr const char* kHintUnavailableText = "No hint: out of memory";
 // "This move wins", "Your 4th move wins", "Best play: a draw",
 // "Computer's next move wins", "Computer's 6th move wins".

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <set>
 
 #include "game/game_flow.h"
+#include "game/perfect_play.h"
 #include "game_test_support.h"
 #include "platform/application.h"
 #include "platform/skin/skin_theme.h"
@@ -295,6 +297,17 @@ TEST_F(TranslatedWindowTest, EveryTranslationFitsItsWidgetAtTheOpeningAndTheSmal
             const QString shown = TranslateGameText(text);
             EXPECT_LE(TextWidth(window->lblTurn, shown), window->lblTurn->width())
                 << shown.toStdString();
+        }
+        // The hint's lines, each on one line of the think memo: the value of
+        // every position a board can hold.
+        const int memoWidth = window->memoThink->viewport()->width() -
+                              2 * static_cast<int>(window->memoThink->document()->documentMargin());
+        std::vector<std::string> hints{kHintWorkingText, HintText(0)};
+        for (int move = 1; move <= kCells; ++move)
+            hints.push_back(HintText(move % 2 ? move : -move));
+        for (const std::string& hint : hints) {
+            const QString shown = TranslateGameText(hint);
+            EXPECT_LE(TextWidth(window->memoThink, shown), memoWidth) << shown.toStdString();
         }
         window->resize(300, 300);
         QApplication::processEvents();

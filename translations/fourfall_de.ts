@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnalysisRow</name>
+    <message>
+        <source>W%1</source>
+        <extracomment>Analysis row, over a column: a win, four falls on the mover&apos;s move %1. One letter.</extracomment>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <extracomment>Analysis row, over a column: a loss, four falls on the opponent&apos;s move %1. One letter.</extracomment>
+        <translation>N%1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Analysis row, over a column: a draw. One letter.</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
@@ -370,6 +388,54 @@
     <message>
         <source>Let the games begin!</source>
         <translation>Die Spiele mögen beginnen!</translation>
+    </message>
+    <message>
+        <source>Best play: a draw</source>
+        <translation>Bestes Spiel: Remis</translation>
+    </message>
+    <message>
+        <source>This move wins</source>
+        <translation>Dieser Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s next move wins</source>
+        <translation>Computer gewinnt sofort</translation>
+    </message>
+    <message>
+        <source>Your %1st move wins</source>
+        <translation>Dein %1. Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Your %1nd move wins</source>
+        <translation>Dein %1. Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Your %1rd move wins</source>
+        <translation>Dein %1. Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Your %1th move wins</source>
+        <translation>Dein %1. Zug gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1st move wins</source>
+        <translation>%1. Computerzug gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1nd move wins</source>
+        <translation>%1. Computerzug gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1rd move wins</source>
+        <translation>%1. Computerzug gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1th move wins</source>
+        <translation>%1. Computerzug gewinnt</translation>
+    </message>
+    <message>
+        <source>Finding the best move...</source>
+        <translation>Suche den besten Zug...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AnalysisRow</name>
+    <message>
+        <source>W%1</source>
+        <extracomment>Analysis row, over a column: a win, four falls on the mover&apos;s move %1. One letter.</extracomment>
+        <translation>W%1</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <extracomment>Analysis row, over a column: a loss, four falls on the opponent&apos;s move %1. One letter.</extracomment>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Analysis row, over a column: a draw. One letter.</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
@@ -370,6 +388,54 @@
     <message>
         <source>Let the games begin!</source>
         <translation>Niech gra się zacznie!</translation>
+    </message>
+    <message>
+        <source>Best play: a draw</source>
+        <translation>Najlepsza gra: remis</translation>
+    </message>
+    <message>
+        <source>This move wins</source>
+        <translation>Ten ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s next move wins</source>
+        <translation>Komputer wygrywa od razu</translation>
+    </message>
+    <message>
+        <source>Your %1st move wins</source>
+        <translation>Twój %1. ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Your %1nd move wins</source>
+        <translation>Twój %1. ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Your %1rd move wins</source>
+        <translation>Twój %1. ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Your %1th move wins</source>
+        <translation>Twój %1. ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1st move wins</source>
+        <translation>%1. ruch komputera wygrywa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1nd move wins</source>
+        <translation>%1. ruch komputera wygrywa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1rd move wins</source>
+        <translation>%1. ruch komputera wygrywa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1th move wins</source>
+        <translation>%1. ruch komputera wygrywa</translation>
+    </message>
+    <message>
+        <source>Finding the best move...</source>
+        <translation>Szukam najlepszego ruchu...</translation>
     </message>
 </context>
 <context>

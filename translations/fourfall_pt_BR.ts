@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AnalysisRow</name>
+    <message>
+        <source>W%1</source>
+        <extracomment>Analysis row, over a column: a win, four falls on the mover&apos;s move %1. One letter.</extracomment>
+        <translation>V%1</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <extracomment>Analysis row, over a column: a loss, four falls on the opponent&apos;s move %1. One letter.</extracomment>
+        <translation>D%1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Analysis row, over a column: a draw. One letter.</extracomment>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
@@ -370,6 +388,54 @@
     <message>
         <source>Let the games begin!</source>
         <translation>Que comecem os jogos!</translation>
+    </message>
+    <message>
+        <source>Best play: a draw</source>
+        <translation>Melhor jogo: empate</translation>
+    </message>
+    <message>
+        <source>This move wins</source>
+        <translation>Esta jogada vence</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s next move wins</source>
+        <translation>Computador vence já</translation>
+    </message>
+    <message>
+        <source>Your %1st move wins</source>
+        <translation>Sua %1ª jogada vence</translation>
+    </message>
+    <message>
+        <source>Your %1nd move wins</source>
+        <translation>Sua %1ª jogada vence</translation>
+    </message>
+    <message>
+        <source>Your %1rd move wins</source>
+        <translation>Sua %1ª jogada vence</translation>
+    </message>
+    <message>
+        <source>Your %1th move wins</source>
+        <translation>Sua %1ª jogada vence</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1st move wins</source>
+        <translation>Computador vence em %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1nd move wins</source>
+        <translation>Computador vence em %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1rd move wins</source>
+        <translation>Computador vence em %1</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1th move wins</source>
+        <translation>Computador vence em %1</translation>
+    </message>
+    <message>
+        <source>Finding the best move...</source>
+        <translation>Procurando a melhor jogada...</translation>
     </message>
 </context>
 <context>

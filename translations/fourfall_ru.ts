@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AnalysisRow</name>
+    <message>
+        <source>W%1</source>
+        <extracomment>Analysis row, over a column: a win, four falls on the mover&apos;s move %1. One letter.</extracomment>
+        <translation>В%1</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <extracomment>Analysis row, over a column: a loss, four falls on the opponent&apos;s move %1. One letter.</extracomment>
+        <translation>П%1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Analysis row, over a column: a draw. One letter.</extracomment>
+        <translation>Н</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Score: Win in %1</source>
@@ -370,6 +388,54 @@
     <message>
         <source>Let the games begin!</source>
         <translation>Да начнётся игра!</translation>
+    </message>
+    <message>
+        <source>Best play: a draw</source>
+        <translation>Лучшая игра: ничья</translation>
+    </message>
+    <message>
+        <source>This move wins</source>
+        <translation>Этот ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s next move wins</source>
+        <translation>Компьютер выиграет сразу</translation>
+    </message>
+    <message>
+        <source>Your %1st move wins</source>
+        <translation>Ваш %1-й ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Your %1nd move wins</source>
+        <translation>Ваш %1-й ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Your %1rd move wins</source>
+        <translation>Ваш %1-й ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Your %1th move wins</source>
+        <translation>Ваш %1-й ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1st move wins</source>
+        <translation>ПК победит %1-м ходом</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1nd move wins</source>
+        <translation>ПК победит %1-м ходом</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1rd move wins</source>
+        <translation>ПК победит %1-м ходом</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1th move wins</source>
+        <translation>ПК победит %1-м ходом</translation>
+    </message>
+    <message>
+        <source>Finding the best move...</source>
+        <translation>Ищу лучший ход...</translation>
     </message>
 </context>
 <context>

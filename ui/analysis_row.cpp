@@ -1,5 +1,6 @@
 #include "ui/analysis_row.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -37,9 +38,30 @@ QFont BadgeFont(int tile) {
     return font;
 }
 
-// Whether "W21", the widest text, fits a cell of `tile` on one line.
+// The badges: one letter for the outcome, then the number of the mover's
+// move (a win) or the opponent's (a loss) on which the four falls. A cell
+// too narrow for a line puts the number under the letter, so a translation
+// keeps the outcome to one letter too.
+QString WinBadge(int move) {
+    //: Analysis row, over a column: a win, four falls on the mover's move %1. One letter.
+    return QCoreApplication::translate("AnalysisRow", "W%1").arg(move);
+}
+QString LossBadge(int move) {
+    //: Analysis row, over a column: a loss, four falls on the opponent's move %1. One letter.
+    return QCoreApplication::translate("AnalysisRow", "L%1").arg(move);
+}
+QString DrawBadge() {
+    //: Analysis row, over a column: a draw. One letter.
+    return QCoreApplication::translate("AnalysisRow", "D");
+}
+
+// Whether the widest badge, a win on move 21, fits a cell of `tile` on one
+// line.
 bool OneLine(int tile) {
-    return QFontMetrics(BadgeFont(tile)).horizontalAdvance("W21") + 2 <= tile;
+    const QFontMetrics metrics(BadgeFont(tile));
+    const int widest =
+        std::max(metrics.horizontalAdvance(WinBadge(21)), metrics.horizontalAdvance(LossBadge(21)));
+    return widest + 2 <= tile;
 }
 
 int RowHeight(int tile) {
@@ -75,9 +97,9 @@ QRect TAnalysisRowView::PlaceFor(int paintBoxWidth, int paintBoxHeight, int boar
 
 QString TAnalysisRowView::CellText(const TColumnOutcome& cell) {
     if (cell.kind != TColumnOutcome::Kind::Known) return {};
-    if (cell.value > 0) return QString("W%1").arg((cell.value + 1) / 2);
-    if (cell.value < 0) return QString("L%1").arg(-cell.value / 2);
-    return "D";
+    if (cell.value > 0) return WinBadge((cell.value + 1) / 2);
+    if (cell.value < 0) return LossBadge(-cell.value / 2);
+    return DrawBadge();
 }
 
 void TAnalysisRowView::paintEvent(QPaintEvent*) {
