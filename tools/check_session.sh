@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the scripts that drive the game on a private display
-# (screenshot.sh, keys_check.sh, wm_check.sh, wayland_check.sh).
+# (screenshot.sh, keys_check.sh, hint_check.sh, wm_check.sh, wayland_check.sh).
 #
 # It gives the script a private scratch folder in $work and, on every way
 # out (the end, an error, Ctrl+C, TERM), ends only the processes the script
@@ -61,4 +61,27 @@ StartXvfb() {
         xdotool getdisplaygeometry > /dev/null 2>&1 && break
         sleep 0.1
     done
+}
+
+# Starts PROGRAM (its output in $work/app.log) on the display, waits up to
+# LIMIT seconds for its window and gives that window the keyboard, which
+# nothing else does without a window manager. Sets app_pid, window and the
+# window's X and Y; ends the script when the program exits first or shows
+# no window.
+StartProgramWindow() {
+    local program=$1 limit=$2 i
+    "$program" > "$work/app.log" 2>&1 &
+    app_pid=$!
+    Track "$app_pid"
+    window=""
+    for ((i = 0; i < limit * 5; i++)); do
+        kill -0 "$app_pid" 2> /dev/null || { echo "$check_name: the program exited:" >&2; cat "$work/app.log" >&2; exit 1; }
+        window=$(xdotool search --onlyvisible --pid "$app_pid" 2> /dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.2
+    done
+    [[ -n $window ]] || { echo "$check_name: no window appeared within $limit s" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
 }

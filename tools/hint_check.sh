@@ -43,17 +43,7 @@ check_name=hint_check
 source "$repo/tools/check_session.sh"
 StartXvfb "${SCREEN:-1024x768x24}" "$timeout"
 
-start_program() {
-    "$program" > "$work/app.log" 2>&1 &
-    app_pid=$!
-    Track "$app_pid"
-    window=""
-    for ((i = 0; i < timeout * 5; i++)); do
-        window=$(xdotool search --onlyvisible --pid "$app_pid" 2> /dev/null | head -n 1 || true)
-        [[ -n $window ]] && break
-        sleep 0.2
-    done
-    [[ -n $window ]] || { echo "hint_check: no window appeared" >&2; exit 1; }
+start_program() { StartProgramWindow "$program" "$timeout"; }
     sleep 1
     xdotool windowfocus --sync "$window"
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -42,22 +42,7 @@ check_name=keys_check
 source "$repo/tools/check_session.sh"
 StartXvfb 1024x768x24 "$timeout"
 
-"$program" > "$work/app.log" 2>&1 &
-app_pid=$!
-Track "$app_pid"
-window=""
-for ((i = 0; i < timeout * 5; i++)); do
-    kill -0 "$app_pid" 2> /dev/null || { echo "keys_check: the program exited:" >&2; cat "$work/app.log" >&2; exit 1; }
-    window=$(xdotool search --onlyvisible --pid "$app_pid" 2> /dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.2
-done
-[[ -n $window ]] || { echo "keys_check: no window appeared within $timeout s" >&2; exit 1; }
-sleep 1
-# Without a window manager nothing gives the window the keyboard; a desktop
-# does that when the window opens.
-xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the window
+StartProgramWindow "$program" "$timeout"  # sets app_pid, window, X and Y
 
 shot() { import -window root "$out/$1.png"; }
 # The colour of one screen pixel, given in window coordinates.
