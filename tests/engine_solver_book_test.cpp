@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -95,6 +96,52 @@ TEST(BookMaker, EntriesAreFreshSolvesAndTheBookChangesNoAnswer) {
     });
     EXPECT_EQ(stored.size(), small.book.Size());
     EXPECT_GT(stored.size(), 100u);
+}
+
+TEST(BookMaker, AStoppedRunsJournalIsTakenUpAndItsTornLastRecordCut) {
+    const SmallBook& small = Small();
+    const std::string journal = testing::TempDir() + "fourfall_book_test.journal";
+    std::remove(journal.c_str());
+    TBookBuildOptions options;
+    options.stones = small.stones;
+    options.threads = 2;
+    options.tableBytes = kTestTable;
+    options.journal = journal;
+    const auto build = [&] {
+        TOpeningBook book;
+        book.Assign(BuildBookEntries(small.root, options), small.stones);
+        return book.Packed();
+    };
+    // Every solved score goes to the journal.
+    EXPECT_EQ(build(), small.book.Packed());
+    const auto records = [&] { return std::filesystem::file_size(journal) / 8; };
+    EXPECT_EQ(records(), small.book.Size());
+
+    // A stopped run: half the records, the first with another score so
+    // that taking it shows, and a torn one.
+    std::vector<char> bytes(small.book.Size() / 2 * 8);
+    std::ifstream(journal, std::ios::binary)
+        .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::uint64_t first = 0;
+    for (int i = 7; i >= 0; --i)
+        first = first << 8 | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+    const std::uint64_t key = first & ((std::uint64_t{1} << TOpeningBook::kKeyBits) - 1);
+    const int score = static_cast<int>(first >> 56) - TOpeningBook::kScoreBias;
+    const int other = score == 0 ? 1 : 0;
+    bytes[7] = static_cast<char>(other + TOpeningBook::kScoreBias);
+    {
+        std::ofstream out(journal, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write("torn", 3);
+    }
+    TOpeningBook resumed;
+    resumed.Assign(BuildBookEntries(small.root, options), small.stones);
+    EXPECT_EQ(resumed.Size(), small.book.Size());
+    int found = 0;
+    ASSERT_TRUE(resumed.Find(key, 0, found));
+    EXPECT_EQ(found, other);
+    EXPECT_EQ(records(), small.book.Size());
+    std::remove(journal.c_str());
 }
 
 std::string Reason(const std::vector<unsigned char>& bytes) {

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/solver.h"
@@ -50,6 +55,66 @@ std::vector<std::vector<TPosition>> Positions(const TPosition& root, int stones)
     return levels;
 }
 
+// Consecutive positions of a level are mostly siblings and cousins, whose
+// subtrees overlap; a thread takes them in runs of this many, so that its
+// table already holds much of each next subtree.
+constexpr std::size_t kRun = 16;
+
+std::uint64_t Pack(const TOpeningBook::TEntry& entry) {
+    return entry.key | static_cast<std::uint64_t>(entry.score + TOpeningBook::kScoreBias) << 56;
+}
+
+// The scores a journal holds, by key. Words that are not an entry of a book
+// (a damaged file) are skipped.
+std::unordered_map<std::uint64_t, int> ReadJournal(const std::string& path) {
+    std::unordered_map<std::uint64_t, int> scores;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char bytes[8];
+    while (in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) word = word << 8 | bytes[i];
+        const std::uint64_t key = word & ((std::uint64_t{1} << TOpeningBook::kKeyBits) - 1);
+        const int score = static_cast<int>(word >> 56) - TOpeningBook::kScoreBias;
+        if (key != (word & ((std::uint64_t{1} << 56) - 1)) || score < -21 || score > 21) continue;
+        scores[key] = score;
+    }
+    return scores;
+}
+
+// Appends entries to the journal, flushed at once, from any thread.
+class TJournal {
+  public:
+    explicit TJournal(const std::string& path) {
+        if (path.empty()) return;
+        // A record torn by a stop would put every later one out of step.
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size % 8 != 0) std::filesystem::resize_file(path, size - size % 8, error);
+        out_.open(path, std::ios::binary | std::ios::app);
+        if (!out_) throw std::runtime_error("cannot write the journal " + path);
+    }
+    void Add(const TOpeningBook::TEntry& entry) {
+        if (!out_.is_open()) return;
+        unsigned char bytes[8];
+        const std::uint64_t word = Pack(entry);
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        out_.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        out_.flush();
+        if (!out_) failed_ = true;
+    }
+    // Whether a write failed; asked between levels, on the calling thread.
+    bool Failed() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return failed_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::ofstream out_;
+    bool failed_ = false;  // guarded by mutex_
+};
+
 }  // namespace
 
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
@@ -61,15 +126,30 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
     solvers.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) solvers.emplace_back(options.tableBytes);
 
+    const std::unordered_map<std::uint64_t, int> journaled =
+        options.journal.empty() ? std::unordered_map<std::uint64_t, int>{}
+                                : ReadJournal(options.journal);
+    TJournal journal(options.journal);
+    if (options.log != nullptr && !journaled.empty())
+        *options.log << journaled.size() << " scores taken from " << options.journal << std::endl;
+
     std::vector<TOpeningBook::TEntry> entries;
     TOpeningBook deeper;
     for (std::size_t count = static_cast<std::size_t>(stones) + 1; count-- > root.MoveCount;) {
         // Positions where the side to move completes four at once are left
         // out: the solver never asks the book about them.
         std::vector<TPosition> todo;
-        for (const TPosition& p : levels[count])
-            if (!TBitBoard::FromPosition(p).CanWinNow()) todo.push_back(p);
-        std::vector<TOpeningBook::TEntry> found(todo.size());
+        std::vector<TOpeningBook::TEntry> found;
+        for (const TPosition& p : levels[count]) {
+            const TBitBoard board = TBitBoard::FromPosition(p);
+            if (board.CanWinNow()) continue;
+            const auto known = journaled.find(CanonicalKey(board));
+            if (known != journaled.end())
+                entries.push_back({known->first, known->second});
+            else
+                todo.push_back(p);
+        }
+        found.resize(todo.size());
         std::atomic<std::size_t> next{0};
         std::atomic<std::size_t> finished{0};
         std::mutex logMutex;
@@ -79,15 +159,19 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
             // Neighbouring positions share most of their subtrees, so each
             // solve starts from what the thread's earlier solves found.
             solver.SetKeepTable(true);
-            for (std::size_t i = next++; i < todo.size(); i = next++) {
-                const TSolveResult result = solver.Solve(todo[i], false);
-                const TBitBoard board = TBitBoard::FromPosition(todo[i]);
-                found[i] = {CanonicalKey(board), ValueToScore(result.value, board.Empty())};
-                const std::size_t done = ++finished;
-                if (options.log != nullptr && done % 10 == 0) {
-                    const std::lock_guard<std::mutex> lock(logMutex);
-                    *options.log << "  " << count << " stones: " << done << " of " << todo.size()
-                                 << ", " << Seconds(start) << " s" << std::endl;
+            for (std::size_t run = next.fetch_add(kRun); run < todo.size();
+                 run = next.fetch_add(kRun)) {
+                for (std::size_t i = run; i < std::min(run + kRun, todo.size()); ++i) {
+                    const TSolveResult result = solver.Solve(todo[i], false);
+                    const TBitBoard board = TBitBoard::FromPosition(todo[i]);
+                    found[i] = {CanonicalKey(board), ValueToScore(result.value, board.Empty())};
+                    journal.Add(found[i]);
+                    const std::size_t done = ++finished;
+                    if (options.log != nullptr && done % 10 == 0) {
+                        const std::lock_guard<std::mutex> lock(logMutex);
+                        *options.log << "  " << count << " stones: " << done << " of "
+                                     << todo.size() << ", " << Seconds(start) << " s" << std::endl;
+                    }
                 }
             }
         };
@@ -95,6 +179,8 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
         for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work, std::ref(solvers[t]));
         work(solvers[0]);
         for (std::thread& t : pool) t.join();
+        if (journal.Failed())
+            throw std::runtime_error("cannot write the journal " + options.journal);
         if (options.log != nullptr) {
             *options.log << count << " stones: " << todo.size() << " positions in "
                          << Seconds(start) << " s" << std::endl;

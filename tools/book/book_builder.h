@@ -5,10 +5,18 @@
 // search; every shallower position then finds its children in the book made
 // so far, so its solve is a handful of lookups. The entries do not depend on
 // the number of threads or the order in which they finish.
+//
+// A run can keep a journal: every score is appended to it as soon as it is
+// known, and a later run with the same journal takes the scores it holds
+// instead of solving those positions again, so a stopped run loses at most
+// the solves in hand. The journal is a sequence of 8-byte little-endian
+// words packed as the book's entries (solver_book.h); a short record at its
+// end, left by a run stopped while writing, is ignored.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "engine/position.h"
@@ -19,12 +27,14 @@ struct TBookBuildOptions {
     int threads = 1;
     std::size_t tableBytes = std::size_t{64} << 20;  // per thread
     std::ostream* log = nullptr;                     // a line per level and now and then
+    std::string journal;                             // none when empty
 };
 
 // Every position reachable from `root` (valid, no four standing) by moves
 // that complete no four, with at most options.stones stones, except those
 // where the side to move completes four at once; each once, under the smaller
 // of its key and its mirror's, with its exact score. Throws std::bad_alloc
-// when a solver's table cannot be had.
+// when a solver's table cannot be had, std::runtime_error when the journal
+// cannot be written.
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                                                    const TBookBuildOptions& options);

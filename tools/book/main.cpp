@@ -4,12 +4,16 @@
 //
 // Solves every position of up to STONES stones from the empty board and
 // writes the book to FILE (through a temporary file, so a stopped run leaves
-// the old book as it was).
+// the old book as it was). Each score is kept in FILE.journal as soon as it
+// is known, so that running the same command again after a stop goes on
+// where the stopped run was; the journal is removed once the book is
+// written.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "tools/book/book_builder.h"
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
         options.threads = threads;
         options.tableBytes = std::size_t{1} << 30;
         options.log = &std::cerr;
+        options.journal = path + ".journal";
         TOpeningBook book;
         book.Assign(BuildBookEntries(empty, options), stones);
         if (book.Size() > TOpeningBook::kMaxEntries) {
@@ -63,11 +68,15 @@ int main(int argc, char** argv) {
             std::cerr << "fourfall-book: cannot replace " << path << '\n';
             return 1;
         }
+        std::remove(options.journal.c_str());
         std::cerr << path << ": " << book.Size() << " positions of up to " << stones << " stones, "
                   << bytes.size() << " bytes\n";
     } catch (const std::bad_alloc&) {
         std::cerr << "fourfall-book: out of memory\n";
         return 4;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "fourfall-book: " << error.what() << '\n';
+        return 1;
     }
     return 0;
 }
