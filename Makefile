@@ -260,7 +260,9 @@ solve-bench-games: deps $(BUILD)/build.ninja
 # of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Five stones make
 # the value and every column of a position of up to four stones a lookup; the
 # positions of the deepest level cost nearly all the time, an estimated hour on two
-# cores (the committed book has one stone, made the same way).
+# cores (the committed book has one stone, made the same way). Each score is
+# kept in tools/book/fourfall.book.journal as soon as it is known, so running
+# `make book` again after a stop goes on where it was.
 BOOK_STONES  ?= 5
 BOOK_THREADS ?= $(JOBS)
 .PHONY: book
