@@ -158,6 +158,16 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
             name = name.substr(0, eq);
             hasValue = true;
         }
+        // The option's value: after its '=', or else the next argument.
+        const auto takeValue = [&] {
+            if (hasValue) return true;
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
         if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--bench") {
@@ -169,26 +179,14 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
         } else if (name == "--no-book") {
             options.noBook = true;
         } else if (name == "--book") {
-            if (!hasValue) {
-                if (i + 1 >= args.size()) {
-                    error = name + " needs a value";
-                    return false;
-                }
-                value = args[++i];
-            }
+            if (!takeValue()) return false;
             if (value.empty()) {
                 error = "--book needs a file name";
                 return false;
             }
             options.book = value;
         } else if (name == "--table") {
-            if (!hasValue) {
-                if (i + 1 >= args.size()) {
-                    error = name + " needs a value";
-                    return false;
-                }
-                value = args[++i];
-            }
+            if (!takeValue()) return false;
             if (!ParseNumber(value, options.tableMiB) || options.tableMiB < 1 ||
                 options.tableMiB > kMaxTableMiB) {
                 error = "table must be a number of MiB from 1 to " + std::to_string(kMaxTableMiB) +
@@ -196,13 +194,7 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
                 return false;
             }
         } else if (name == "--level" || name == "--seed") {
-            if (!hasValue) {
-                if (i + 1 >= args.size()) {
-                    error = name + " needs a value";
-                    return false;
-                }
-                value = args[++i];
-            }
+            if (!takeValue()) return false;
             if (name == "--level") {
                 if (!ParseNumber(value, options.level) || options.level < 1 || options.level > 10) {
                     error = "level must be a number from 1 to 10, not " + Quoted(value);
