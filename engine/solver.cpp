@@ -126,6 +126,17 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (alpha >= beta) return beta;
     }
 
+    // What the side to move or its opponent gets by always playing on top
+    // of the other's move, where the columns' parities allow that.
+    if (const int claimed = board.ClaimEvenUpper(); claimed < beta) {
+        beta = claimed;
+        if (alpha >= beta) return beta;
+    }
+    if (const int claimed = board.ClaimEvenLower(); claimed > alpha) {
+        alpha = claimed;
+        if (alpha >= beta) return alpha;
+    }
+
     // A forced move's score is exactly the child's, which the child looks up
     // and stores itself; an entry of our own would only cost a memory access.
     if ((safe & (safe - 1)) == 0) {
@@ -229,23 +240,37 @@ int TSolver::RootScore(const TBitBoard& board) {
         int booked = 0;
         if (book_->Find(std::min(key, MirroredKey(key)), board.stones, booked)) return booked;
     }
-    // Halve the range of possible scores with one null-window search each.
+    // The sign first: most positions are near a draw, and a window at 0 is
+    // the cheapest to settle there. Then the range narrows from the end
+    // nearest a draw, one step, then two, four, ...: the winner of an early
+    // position completes four late and the loser holds out almost to the
+    // end, so the value is usually within a step or two of that end, where
+    // probes far from the value would be wasted; once a probe overshoots,
+    // the range left halves.
+    int step = 1;
+    bool bisecting = false;
     while (lower < upper) {
         rootLower_ = lower;
         rootUpper_ = upper;
-        // Most positions are near a draw, and a window at 0 is the cheapest
-        // to settle there, so the sign is asked first; then the range halves.
+        const bool sign = lower < 0 && upper > 0;
+        const bool up = lower > 0;  // a win: does it come any earlier than lower says?
         int probe = lower + (upper - lower) / 2;
-        if (lower < 0 && upper > 0)
+        if (sign)
             probe = 0;
-        else if (upper == 0)
-            probe = -1;
+        else if (!bisecting)
+            probe = up ? std::min(lower + step - 1, upper - 1) : std::max(upper - step, lower);
         const int r = Negamax(board, probe, probe + 1);
         if (stopped_) return 0;
-        if (r <= probe)
-            upper = r;
-        else
+        const bool high = r > probe;
+        if (high)
             lower = r;
+        else
+            upper = r;
+        if (!sign) {
+            // A probe past the value ends the steps; the range left halves.
+            if (high != up) bisecting = true;
+            step *= 2;
+        }
     }
     return lower;
 }

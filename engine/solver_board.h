@@ -59,6 +59,19 @@ constexpr std::uint64_t FourCompletingCells(std::uint64_t stones) {
     return FourCompletingCellsOf(stones);
 }
 
+// Whether `stones` hold four in a row (they must lie on board cells).
+constexpr bool HasFour(std::uint64_t stones) {
+    for (const int step : {1, kColumnBits - 1, kColumnBits, kColumnBits + 1}) {
+        const std::uint64_t pairs = stones & (stones >> step);
+        if ((pairs & (pairs >> (2 * step))) != 0) return true;
+    }
+    return false;
+}
+
+// Rows 0, 2 and 4 from the bottom, and rows 1, 3 and 5.
+constexpr std::uint64_t kEvenRows = kBottomRow * 0b010101;
+constexpr std::uint64_t kOddRows = kBottomRow * 0b101010;
+
 }  // namespace solver_bits
 
 struct TBitBoard {
@@ -112,6 +125,32 @@ struct TBitBoard {
             moves = forced;
         }
         return moves & ~(threats >> 1);
+    }
+
+    // Bounds on the score (see solver.h) from the answer that plays every
+    // move on top of the one before: when every column holds an even number
+    // of stones and one side always answers so, the side to move gets
+    // exactly the empty cells of rows 0, 2 and 4 and the other side those
+    // of rows 1, 3 and 5, whatever it plays. If the side to move cannot
+    // complete four on its cells, it cannot win (score at most 0), and if
+    // the other side can on its own, it loses, at the latest with the last
+    // cell (score at most -1). When exactly one column holds an odd number
+    // of stones, the side to move can play there and answer so itself,
+    // which gives the same bounds from below, with sides swapped.
+    // kNoBound when neither applies.
+    static constexpr int kNoBound = 64;
+    int ClaimEvenUpper() const {
+        if ((Playable() & solver_bits::kOddRows) != 0) return kNoBound;
+        const std::uint64_t free = ~all & solver_bits::kBoardCells;
+        if (solver_bits::HasFour(mine | (free & solver_bits::kEvenRows))) return kNoBound;
+        return solver_bits::HasFour(Theirs() | (free & solver_bits::kOddRows)) ? -1 : 0;
+    }
+    int ClaimEvenLower() const {
+        const std::uint64_t odd = Playable() & solver_bits::kOddRows;
+        if (odd == 0 || (odd & (odd - 1)) != 0) return -kNoBound;
+        const std::uint64_t free = ~all & solver_bits::kBoardCells;
+        if (solver_bits::HasFour(Theirs() | (free & solver_bits::kEvenRows))) return -kNoBound;
+        return solver_bits::HasFour(mine | (free & solver_bits::kOddRows)) ? 1 : 0;
     }
 
     // Plays `move`, one playable cell, for the side to move and passes the turn.
