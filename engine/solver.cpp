@@ -127,7 +127,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     }
 
     // What the side to move or its opponent gets by always playing on top
-    // of the other's move, where the columns' parities allow that.
+    // of the other's move.
     if (const int claimed = board.ClaimEvenUpper(); claimed < beta) {
         beta = claimed;
         if (alpha >= beta) return beta;

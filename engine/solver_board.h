@@ -127,30 +127,43 @@ struct TBitBoard {
         return moves & ~(threats >> 1);
     }
 
-    // Bounds on the score (see solver.h) from the answer that plays every
-    // move on top of the one before: when every column holds an even number
-    // of stones and one side always answers so, the side to move gets
-    // exactly the empty cells of rows 0, 2 and 4 and the other side those
-    // of rows 1, 3 and 5, whatever it plays. If the side to move cannot
-    // complete four on its cells, it cannot win (score at most 0), and if
-    // the other side can on its own, it loses, at the latest with the last
-    // cell (score at most -1). When exactly one column holds an odd number
-    // of stones, the side to move can play there and answer so itself,
-    // which gives the same bounds from below, with sides swapped.
-    // kNoBound when neither applies.
+    // Bounds on the score (see solver.h) from one way of answering. When
+    // every column holds an even number of stones and one side answers
+    // every move by playing on top of it, the side to move gets exactly the
+    // empty cells of rows 0, 2 and 4 and the other side those of rows 1, 3
+    // and 5, whatever it plays. Columns with an odd number of stones are
+    // taken in pairs: a move into one is answered in another, after which
+    // both are even; of their lowest empty cells the side to move gets at
+    // most all, the other side at least none. With an even number of
+    // stones the side to move faces that answer: if it cannot complete four
+    // on its cells, it cannot win (score at most 0), and if the other side
+    // can on its own, it loses, at the latest with the last cell (score at
+    // most -1). With an odd number it can play into a column with an odd
+    // number of stones itself and then answer so, which gives the same
+    // bounds from below. kNoBound when there is none.
     static constexpr int kNoBound = 64;
     int ClaimEvenUpper() const {
-        if ((Playable() & solver_bits::kOddRows) != 0) return kNoBound;
+        if ((stones & 1) != 0) return kNoBound;
+        const std::uint64_t lowestOdd = Playable() & solver_bits::kOddRows;
         const std::uint64_t free = ~all & solver_bits::kBoardCells;
-        if (solver_bits::HasFour(mine | (free & solver_bits::kEvenRows))) return kNoBound;
-        return solver_bits::HasFour(Theirs() | (free & solver_bits::kOddRows)) ? -1 : 0;
+        if (solver_bits::HasFour(mine | (free & solver_bits::kEvenRows) | lowestOdd))
+            return kNoBound;
+        return solver_bits::HasFour(Theirs() | (free & solver_bits::kOddRows & ~lowestOdd)) ? -1
+                                                                                            : 0;
     }
     int ClaimEvenLower() const {
-        const std::uint64_t odd = Playable() & solver_bits::kOddRows;
-        if (odd == 0 || (odd & (odd - 1)) != 0) return -kNoBound;
+        if ((stones & 1) == 0) return -kNoBound;
+        const std::uint64_t lowestOdd = Playable() & solver_bits::kOddRows;
         const std::uint64_t free = ~all & solver_bits::kBoardCells;
-        if (solver_bits::HasFour(Theirs() | (free & solver_bits::kEvenRows))) return -kNoBound;
-        return solver_bits::HasFour(mine | (free & solver_bits::kOddRows)) ? 1 : 0;
+        const std::uint64_t theirs = Theirs() | (free & solver_bits::kEvenRows);
+        const std::uint64_t ours = mine | (free & solver_bits::kOddRows & ~lowestOdd);
+        int bound = -kNoBound;
+        for (std::uint64_t rest = lowestOdd; rest != 0 && bound < 1; rest &= rest - 1) {
+            const std::uint64_t move = rest & (0 - rest);
+            if (solver_bits::HasFour(theirs | (lowestOdd ^ move))) continue;
+            bound = solver_bits::HasFour(ours | move) ? 1 : 0;
+        }
+        return bound;
     }
 
     // Plays `move`, one playable cell, for the side to move and passes the turn.
