@@ -204,6 +204,16 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         }
     }
 
+    // A child where the answer on top of every move does not let the
+    // opponent win cuts at once too.
+    if ((board.stones & 1) != 0) {
+        for (int i = 0; i < moves.size; ++i) {
+            TBitBoard child = board;
+            child.Play(moves.move[i]);
+            const int claimed = child.ClaimEvenUpper();
+            if (-claimed >= beta) return -claimed;
+        }
+    }
     // A child already known to be bad enough for the opponent cuts at once.
     for (int i = 0; empty > kChildLookupEmpty && i < moves.size; ++i) {
         const TTableEntry childKnown = table_.Probe(moves.key[i]);
