@@ -97,7 +97,8 @@ void TSolver::Poll() {
     }
 }
 
-int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells) {
+int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells,
+                     std::uint64_t tableKey) {
     assert(alpha < beta);
     assert(!board.CanWinNow());
     if ((++nodes_ & kPollMask) == 0) Poll();
@@ -142,14 +143,12 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     if ((safe & (safe - 1)) == 0) {
         TBitBoard child = board;
         child.Play(safe);
-        return -Negamax(child, -beta, -alpha, solver_bits::FourCompletingCells(board.mine | safe));
+        return -Negamax(child, -beta, -alpha);
     }
 
     // Mirror images share one entry; the entry's move is then mirrored too.
-    const std::uint64_t key = board.Key();
-    const std::uint64_t mirrored = MirroredKey(key);
-    const bool flip = mirrored < key;
-    const std::uint64_t tableKey = flip ? mirrored : key;
+    assert(tableKey == std::min(board.Key(), MirroredKey(board.Key())));
+    const bool flip = tableKey != board.Key();
     int booked = 0;
     if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
     const TTableEntry known = table_.Probe(tableKey);
@@ -189,12 +188,13 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         // opponent's cells, handed on; the empty ones are its threats.
         const MovePair fourCells = solver_bits::FourCompletingCellsOf(board.mine | move);
         const MovePair threats = fourCells & ~(board.all | move);
+        const MovePair threatScores =
+            2 * solver_bits::CountOf(threats) + solver_bits::CountOf(threats & goodRows);
         const MovePair childKey = (board.all ^ board.mine) + (board.all | move);
         const MovePair childMirrored = MirroredKeyOf(childKey);
         const MovePair childTableKey = childKey < childMirrored ? childKey : childMirrored;
         for (int j = i; j < count && j < i + 2; ++j) {
-            const std::uint64_t own = threats[j - i];
-            int score = 2 * std::popcount(own) + std::popcount(own & goodRows);
+            int score = static_cast<int>(threatScores[j - i]);
             if (candidateColumns[j] == tableMove) score += kTableMoveBonus;
             // The child's table slot is almost never cached; ask for it now,
             // so the reads for all children overlap.
@@ -206,7 +206,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
 
     // A child where the answer on top of every move does not let the
     // opponent win cuts at once too.
-    if ((board.stones & 1) != 0) {
+    if ((board.stones & 1) != 0 && beta <= 1) {
         for (int i = 0; i < moves.size; ++i) {
             TBitBoard child = board;
             child.Play(moves.move[i]);
@@ -224,7 +224,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     for (int i = 0; i < moves.size; ++i) {
         TBitBoard child = board;
         child.Play(moves.move[i]);
-        const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i]);
+        const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i], moves.key[i]);
         if (stopped_) return 0;
         const int storedColumn = flip ? kColumns - 1 - moves.column[i] : moves.column[i];
         if (score >= beta) {

@@ -68,6 +68,19 @@ constexpr bool HasFour(std::uint64_t stones) {
     return false;
 }
 
+// The number of stones in each word, counted in its own bits: plain x86-64
+// has no instruction for it, and std::popcount would be a library call.
+template <typename Word>
+constexpr Word CountOf(Word stones) {
+    stones -= (stones >> 1) & 0x5555'5555'5555'5555ull;
+    stones = (stones & 0x3333'3333'3333'3333ull) + ((stones >> 2) & 0x3333'3333'3333'3333ull);
+    stones = (stones + (stones >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+    stones += stones >> 8;
+    stones += stones >> 16;
+    stones += stones >> 32;
+    return stones & 0x7F;
+}
+
 // Rows 0, 2 and 4 from the bottom, and rows 1, 3 and 5.
 constexpr std::uint64_t kEvenRows = kBottomRow * 0b010101;
 constexpr std::uint64_t kOddRows = kBottomRow * 0b101010;
@@ -157,10 +170,14 @@ struct TBitBoard {
         const std::uint64_t free = ~all & solver_bits::kBoardCells;
         const std::uint64_t theirs = Theirs() | (free & solver_bits::kEvenRows);
         const std::uint64_t ours = mine | (free & solver_bits::kOddRows & ~lowestOdd);
+        // Mostly the opponent completes four even without any of the lowest
+        // cells, or with all of them; one look settles those.
+        if (solver_bits::HasFour(theirs)) return -kNoBound;
+        const bool anyMove = !solver_bits::HasFour(theirs | lowestOdd);
         int bound = -kNoBound;
         for (std::uint64_t rest = lowestOdd; rest != 0 && bound < 1; rest &= rest - 1) {
             const std::uint64_t move = rest & (0 - rest);
-            if (solver_bits::HasFour(theirs | (lowestOdd ^ move))) continue;
+            if (!anyMove && solver_bits::HasFour(theirs | (lowestOdd ^ move))) continue;
             bound = solver_bits::HasFour(ours | move) ? 1 : 0;
         }
         return bound;
