@@ -166,8 +166,8 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     }
 
     // The move that worked before first, then the moves that leave the most
-    // cells where we would complete four, those on our own kind of row counting
-    // more.
+    // cells where we would complete four, those on our own kind of row and
+    // those just above the opponent's next cells counting more.
     TMoveList moves;
     std::uint64_t candidates[kColumns];
     int candidateColumns[kColumns];
@@ -188,8 +188,13 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         // opponent's cells, handed on; the empty ones are its threats.
         const MovePair fourCells = solver_bits::FourCompletingCellsOf(board.mine | move);
         const MovePair threats = fourCells & ~(board.all | move);
-        const MovePair threatScores =
-            2 * solver_bits::CountOf(threats) + solver_bits::CountOf(threats & goodRows);
+        // A threat just above a cell the opponent can play next turns that
+        // cell into a move it cannot make: one point more.
+        const MovePair playableNext =
+            ((board.all | move) + solver_bits::kBottomRow) & solver_bits::kBoardCells;
+        const MovePair threatScores = 2 * solver_bits::CountOf(threats) +
+                                      solver_bits::CountOf(threats & goodRows) +
+                                      solver_bits::CountOf(threats & (playableNext << 1));
         const MovePair childKey = (board.all ^ board.mine) + (board.all | move);
         const MovePair childMirrored = MirroredKeyOf(childKey);
         const MovePair childTableKey = childKey < childMirrored ? childKey : childMirrored;
