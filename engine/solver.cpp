@@ -97,7 +97,8 @@ void TSolver::Poll() {
     }
 }
 
-int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells) {
+int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells,
+                     std::uint64_t tableKey) {
     assert(alpha < beta);
     assert(!board.CanWinNow());
     if ((++nodes_ & kPollMask) == 0) Poll();
@@ -126,19 +127,28 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (alpha >= beta) return beta;
     }
 
+    // What the side to move or its opponent gets by always playing on top
+    // of the other's move.
+    if (const int claimed = board.ClaimEvenUpper(); claimed < beta) {
+        beta = claimed;
+        if (alpha >= beta) return beta;
+    }
+    if (const int claimed = board.ClaimEvenLower(); claimed > alpha) {
+        alpha = claimed;
+        if (alpha >= beta) return alpha;
+    }
+
     // A forced move's score is exactly the child's, which the child looks up
     // and stores itself; an entry of our own would only cost a memory access.
     if ((safe & (safe - 1)) == 0) {
         TBitBoard child = board;
         child.Play(safe);
-        return -Negamax(child, -beta, -alpha, solver_bits::FourCompletingCells(board.mine | safe));
+        return -Negamax(child, -beta, -alpha);
     }
 
     // Mirror images share one entry; the entry's move is then mirrored too.
-    const std::uint64_t key = board.Key();
-    const std::uint64_t mirrored = MirroredKey(key);
-    const bool flip = mirrored < key;
-    const std::uint64_t tableKey = flip ? mirrored : key;
+    assert(tableKey == std::min(board.Key(), MirroredKey(board.Key())));
+    const bool flip = tableKey != board.Key();
     int booked = 0;
     if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
     const TTableEntry known = table_.Probe(tableKey);
@@ -156,8 +166,8 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     }
 
     // The move that worked before first, then the moves that leave the most
-    // cells where we would complete four, those on our own kind of row counting
-    // more.
+    // cells where we would complete four, those on our own kind of row and
+    // those just above the opponent's next cells counting more.
     TMoveList moves;
     std::uint64_t candidates[kColumns];
     int candidateColumns[kColumns];
@@ -178,12 +188,18 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         // opponent's cells, handed on; the empty ones are its threats.
         const MovePair fourCells = solver_bits::FourCompletingCellsOf(board.mine | move);
         const MovePair threats = fourCells & ~(board.all | move);
+        // A threat just above a cell the opponent can play next turns that
+        // cell into a move it cannot make: one point more.
+        const MovePair playableNext =
+            ((board.all | move) + solver_bits::kBottomRow) & solver_bits::kBoardCells;
+        const MovePair threatScores = 2 * solver_bits::CountOf(threats) +
+                                      solver_bits::CountOf(threats & goodRows) +
+                                      solver_bits::CountOf(threats & (playableNext << 1));
         const MovePair childKey = (board.all ^ board.mine) + (board.all | move);
         const MovePair childMirrored = MirroredKeyOf(childKey);
         const MovePair childTableKey = childKey < childMirrored ? childKey : childMirrored;
         for (int j = i; j < count && j < i + 2; ++j) {
-            const std::uint64_t own = threats[j - i];
-            int score = 2 * std::popcount(own) + std::popcount(own & goodRows);
+            int score = static_cast<int>(threatScores[j - i]);
             if (candidateColumns[j] == tableMove) score += kTableMoveBonus;
             // The child's table slot is almost never cached; ask for it now,
             // so the reads for all children overlap.
@@ -193,6 +209,16 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         }
     }
 
+    // A child where the answer on top of every move does not let the
+    // opponent win cuts at once too.
+    if ((board.stones & 1) != 0 && beta <= 1) {
+        for (int i = 0; i < moves.size; ++i) {
+            TBitBoard child = board;
+            child.Play(moves.move[i]);
+            const int claimed = child.ClaimEvenUpper();
+            if (-claimed >= beta) return -claimed;
+        }
+    }
     // A child already known to be bad enough for the opponent cuts at once.
     for (int i = 0; empty > kChildLookupEmpty && i < moves.size; ++i) {
         const TTableEntry childKnown = table_.Probe(moves.key[i]);
@@ -203,7 +229,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     for (int i = 0; i < moves.size; ++i) {
         TBitBoard child = board;
         child.Play(moves.move[i]);
-        const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i]);
+        const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i], moves.key[i]);
         if (stopped_) return 0;
         const int storedColumn = flip ? kColumns - 1 - moves.column[i] : moves.column[i];
         if (score >= beta) {
@@ -229,23 +255,37 @@ int TSolver::RootScore(const TBitBoard& board) {
         int booked = 0;
         if (book_->Find(std::min(key, MirroredKey(key)), board.stones, booked)) return booked;
     }
-    // Halve the range of possible scores with one null-window search each.
+    // The sign first: most positions are near a draw, and a window at 0 is
+    // the cheapest to settle there. Then the range narrows from the end
+    // nearest a draw, one step, then two, four, ...: the winner of an early
+    // position completes four late and the loser holds out almost to the
+    // end, so the value is usually within a step or two of that end, where
+    // probes far from the value would be wasted; once a probe overshoots,
+    // the range left halves.
+    int step = 1;
+    bool bisecting = false;
     while (lower < upper) {
         rootLower_ = lower;
         rootUpper_ = upper;
-        // Most positions are near a draw, and a window at 0 is the cheapest
-        // to settle there, so the sign is asked first; then the range halves.
+        const bool sign = lower < 0 && upper > 0;
+        const bool up = lower > 0;  // a win: does it come any earlier than lower says?
         int probe = lower + (upper - lower) / 2;
-        if (lower < 0 && upper > 0)
+        if (sign)
             probe = 0;
-        else if (upper == 0)
-            probe = -1;
+        else if (!bisecting)
+            probe = up ? std::min(lower + step - 1, upper - 1) : std::max(upper - step, lower);
         const int r = Negamax(board, probe, probe + 1);
         if (stopped_) return 0;
-        if (r <= probe)
-            upper = r;
-        else
+        const bool high = r > probe;
+        if (high)
             lower = r;
+        else
+            upper = r;
+        if (!sign) {
+            // A probe past the value ends the steps; the range left halves.
+            if (high != up) bisecting = true;
+            step *= 2;
+        }
     }
     return lower;
 }

@@ -18,6 +18,7 @@
 // table of fixed size. It uses one core and allocates only its table.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -114,11 +115,15 @@ class TSolver {
     //   true score <= alpha        returns r with true score <= r <= alpha
     //   alpha < true score < beta  returns the true score
     //   true score >= beta         returns r with beta <= r <= true score
-    // `theirFourCells` is FourCompletingCells of the opponent's stones, which
-    // the parent works out anyway for its move ordering.
-    int Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells);
+    // `theirFourCells` is FourCompletingCells of the opponent's stones and
+    // `tableKey` the smaller of the board's key and its mirror image's,
+    // which the parent works out anyway for its move ordering.
+    int Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells,
+                std::uint64_t tableKey);
     int Negamax(const TBitBoard& board, int alpha, int beta) {
-        return Negamax(board, alpha, beta, solver_bits::FourCompletingCells(board.Theirs()));
+        const std::uint64_t key = board.Key();
+        return Negamax(board, alpha, beta, solver_bits::FourCompletingCells(board.Theirs()),
+                       std::min(key, MirroredKey(key)));
     }
 
     // The exact score of `board` under the same assumption, by null windows.

@@ -59,6 +59,32 @@ constexpr std::uint64_t FourCompletingCells(std::uint64_t stones) {
     return FourCompletingCellsOf(stones);
 }
 
+// Whether `stones` hold four in a row (they must lie on board cells).
+constexpr bool HasFour(std::uint64_t stones) {
+    for (const int step : {1, kColumnBits - 1, kColumnBits, kColumnBits + 1}) {
+        const std::uint64_t pairs = stones & (stones >> step);
+        if ((pairs & (pairs >> (2 * step))) != 0) return true;
+    }
+    return false;
+}
+
+// The number of stones in each word, counted in its own bits: plain x86-64
+// has no instruction for it, and std::popcount would be a library call.
+template <typename Word>
+constexpr Word CountOf(Word stones) {
+    stones -= (stones >> 1) & 0x5555'5555'5555'5555ull;
+    stones = (stones & 0x3333'3333'3333'3333ull) + ((stones >> 2) & 0x3333'3333'3333'3333ull);
+    stones = (stones + (stones >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+    stones += stones >> 8;
+    stones += stones >> 16;
+    stones += stones >> 32;
+    return stones & 0x7F;
+}
+
+// Rows 0, 2 and 4 from the bottom, and rows 1, 3 and 5.
+constexpr std::uint64_t kEvenRows = kBottomRow * 0b010101;
+constexpr std::uint64_t kOddRows = kBottomRow * 0b101010;
+
 }  // namespace solver_bits
 
 struct TBitBoard {
@@ -112,6 +138,49 @@ struct TBitBoard {
             moves = forced;
         }
         return moves & ~(threats >> 1);
+    }
+
+    // Bounds on the score (see solver.h) from one way of answering. When
+    // every column holds an even number of stones and one side answers
+    // every move by playing on top of it, the side to move gets exactly the
+    // empty cells of rows 0, 2 and 4 and the other side those of rows 1, 3
+    // and 5, whatever it plays. Columns with an odd number of stones are
+    // taken in pairs: a move into one is answered in another, after which
+    // both are even; of their lowest empty cells the side to move gets at
+    // most all, the other side at least none. With an even number of
+    // stones the side to move faces that answer: if it cannot complete four
+    // on its cells, it cannot win (score at most 0), and if the other side
+    // can on its own, it loses, at the latest with the last cell (score at
+    // most -1). With an odd number it can play into a column with an odd
+    // number of stones itself and then answer so, which gives the same
+    // bounds from below. kNoBound when there is none.
+    static constexpr int kNoBound = 64;
+    int ClaimEvenUpper() const {
+        if ((stones & 1) != 0) return kNoBound;
+        const std::uint64_t lowestOdd = Playable() & solver_bits::kOddRows;
+        const std::uint64_t free = ~all & solver_bits::kBoardCells;
+        if (solver_bits::HasFour(mine | (free & solver_bits::kEvenRows) | lowestOdd))
+            return kNoBound;
+        return solver_bits::HasFour(Theirs() | (free & solver_bits::kOddRows & ~lowestOdd)) ? -1
+                                                                                            : 0;
+    }
+    int ClaimEvenLower() const {
+        if ((stones & 1) == 0) return -kNoBound;
+        const std::uint64_t lowestOdd = Playable() & solver_bits::kOddRows;
+        const std::uint64_t free = ~all & solver_bits::kBoardCells;
+        const std::uint64_t theirs = Theirs() | (free & solver_bits::kEvenRows);
+        const std::uint64_t ours = mine | (free & solver_bits::kOddRows & ~lowestOdd);
+        // Mostly the opponent completes four even without any of the lowest
+        // cells, or with all of them; one look settles those.
+        if (solver_bits::HasFour(theirs)) return -kNoBound;
+        const bool anyMove = !solver_bits::HasFour(theirs | lowestOdd);
+        int bound = -kNoBound;
+        for (std::uint64_t rest = lowestOdd; rest != 0 && bound < 1; rest &= rest - 1) {
+            const std::uint64_t move = rest & (0 - rest);
+            if (!anyMove && solver_bits::HasFour(theirs | (lowestOdd ^ move))) continue;
+            bound = solver_bits::HasFour(ours | move) ? 1 : 0;
+        }
+        return bound;
     }
 
     // Plays `move`, one playable cell, for the side to move and passes the turn.

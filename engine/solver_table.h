@@ -20,7 +20,7 @@
 // generation 0 is never current, so a slot never written reads as empty too.
 //
 // A solve uses only the first 2^a slots, a = kStartBits after Clear, and
-// doubles them (GrowIfCrowded) once it has stored as many new positions as
+// doubles them (GrowIfCrowded) once it has stored half as many new positions as
 // they hold, up to all 2^n: a small solve then touches a megabyte or two of
 // memory instead of the whole table. The n above is the active a; the key
 // bits kept in a slot are 50 - a, and growing moves each slot to the bucket
@@ -53,11 +53,11 @@ class TTranspositionTable {
     // The slots the present solve uses.
     std::size_t ActiveEntries() const { return std::size_t{1} << activeBits_; }
 
-    // Doubles the slots in use, keeping every entry, when as many new
-    // positions have been stored since the last growth as there are slots,
-    // and the table has room.
+    // Doubles the slots in use, keeping every entry, when half as many new
+    // positions have been stored since the last growth as there are slots
+    // (fuller, collisions start to cost searches), and the table has room.
     void GrowIfCrowded() {
-        if (stored_ >= ActiveEntries() && activeBits_ < bits_) Grow();
+        if (2 * stored_ >= ActiveEntries() && activeBits_ < bits_) Grow();
     }
 
     TTableEntry Probe(std::uint64_t key) const {

@@ -184,6 +184,39 @@ TEST_F(Solver, ColumnValuesAgreeWithAFullWalkOnNearFullBoards) {
     }
 }
 
+// The bounds from answering every move on top of it hold against the walk
+// wherever the columns' parities let them apply, and they apply often
+// enough, in both directions and with a four for the answering side, to
+// be tested at all.
+TEST_F(Solver, ClaimEvenBoundsHoldAgainstAFullWalk) {
+    std::mt19937 random(21);
+    int uppers = 0, lowers = 0, losses = 0, wins = 0;
+    for (int i = 0; i < 20000 && (uppers < 60 || lowers < 60); ++i) {
+        const std::string moves = RandomGame(random, kCells - 6 - i % 3);
+        const TPosition p = FromColumns(moves);
+        const TBitBoard board = TBitBoard::FromPosition(p);
+        if (board.CanWinNow()) continue;
+        const int upper = board.ClaimEvenUpper();
+        const int lower = board.ClaimEvenLower();
+        if (upper == TBitBoard::kNoBound && lower == -TBitBoard::kNoBound) continue;
+        const int score = ValueToScore(Walk(p).value, board.Empty());
+        if (upper != TBitBoard::kNoBound) {
+            EXPECT_LE(score, upper) << moves;
+            ++uppers;
+            losses += upper < 0 ? 1 : 0;
+        }
+        if (lower != -TBitBoard::kNoBound) {
+            EXPECT_GE(score, lower) << moves;
+            ++lowers;
+            wins += lower > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(uppers, 60);
+    EXPECT_GE(lowers, 60);
+    EXPECT_GT(losses, 5);
+    EXPECT_GT(wins, 5);
+}
+
 // The best of the column values is the value, and the columns that have it
 // are the best columns, on positions too large for a walk.
 TEST_F(Solver, ColumnValuesAgreeWithTheSolve) {
