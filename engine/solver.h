@@ -16,8 +16,8 @@
 // negamax search with alpha-beta pruning on that score, run with null
 // windows that narrow the value down, over bitboards, with a transposition
 // table of fixed size; bounds from answering every move on top of it
-// (TBitBoard::ClaimEvenUpper) end many searches before they start. It uses one core and allocates
-// only its table.
+// (TBitBoard::ClaimEvenUpper) end many searches before they start. It uses
+// one core and allocates only its table.
 #pragma once
 
 #include <algorithm>
