@@ -15,7 +15,9 @@
 // better for the side to move and scores lie in -21..21. The solver is a
 // negamax search with alpha-beta pruning on that score, run with null
 // windows that narrow the value down, over bitboards, with a transposition
-// table of fixed size. It uses one core and allocates only its table.
+// table of fixed size; bounds from answering every move on top of it
+// (TBitBoard::ClaimEvenUpper) end many searches before they start. It uses
+// one core and allocates only its table.
 #pragma once
 
 #include <algorithm>
