@@ -42,6 +42,14 @@ constexpr int MaxColumnWeight() {
     return most;
 }
 
+// The most one stone can add to its player's evaluation: its weight, the
+// vertical three it closes, and a new three in each of the windows through
+// it (three per direction).
+constexpr int MaxStoneGain() {
+    return MaxColumnWeight() + kEvaluation.verticalThree +
+           3 * (kEvaluation.horizontalThree + kEvaluation.risingThree + kEvaluation.fallingThree);
+}
+
 // The columns whose stones weigh at least `weight`, as whole bytes. A
 // stone's weight is the number of these masks (weight 1 up to the largest)
 // that hold it, so the weight term is one popcount per mask.

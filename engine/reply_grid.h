@@ -147,8 +147,15 @@ class ScalarGrid {
 // registers (SSE2, NEON), plain 64-bit arithmetic elsewhere. Both words of
 // a pair shift by the same amount, so the pair's second word gathers its
 // columns four bits low and is moved up once at the end.
+//
+// No gain exceeds kGainBound (at most 127). As a child's own gain is never
+// below 0, no margin does either: a need above it leaves only the fours,
+// which the search asks for often (a cut far above every margin).
+template <int kGainBound = 127>
 class SwarGrid {
   public:
+    static_assert(kGainBound >= 0 && kGainBound < 128, "gains must fit in seven bits");
+
     using WordPair = std::uint64_t __attribute__((vector_size(16)));
 
     explicit SwarGrid(const ReplyRows& rows)
@@ -165,6 +172,7 @@ class SwarGrid {
     std::uint64_t Open() const { return open_; }
 
     std::uint64_t Decided(int need) const {
+        if (need > kGainBound) return fours_;
         // Gains lie in 0..127, so a bar of 128 stops every reply and a bar
         // of 0 lets every one through; no byte borrows from the next.
         std::uint64_t bar;

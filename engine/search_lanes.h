@@ -11,6 +11,7 @@
 
 #include "engine/byte_lanes.h"
 #include "engine/engine_isa.h"
+#include "engine/evaluate.h"
 #include "engine/reply_grid.h"
 
 #if defined(FOURFALL_X86_KERNELS)
@@ -18,7 +19,7 @@
 #endif
 
 struct PortableLanes {
-    using Grid = reply_grid::SwarGrid;
+    using Grid = reply_grid::SwarGrid<board_bits::MaxStoneGain()>;
     // The processors whose baseline counts bits in one instruction.
 #if defined(__aarch64__) || defined(__powerpc64__) || defined(__POPCNT__)
     using Count = byte_lanes::BuiltinCount;
