@@ -53,7 +53,11 @@ constexpr int CountByteFlags(std::uint64_t flags) {
 //
 // BuiltinCount leaves it to the compiler, which has one instruction for it
 // on most processors (x86-64-v2 and later, arm64, POWER8).
+//
+// kSumsBytes tells the evaluation (evaluate.h) whether to add its terms up
+// in the bytes of one word rather than count each of them.
 struct BuiltinCount {
+    static constexpr bool kSumsBytes = false;
     static int Bits(std::uint64_t word) { return std::popcount(word); }
     static int Flags(std::uint64_t flags) { return std::popcount(flags); }
     static int FlagPairs(std::uint64_t flags) { return std::popcount(flags); }
@@ -63,6 +67,7 @@ struct BuiltinCount {
 // instruction, where std::popcount becomes a library call: a flag word
 // takes one multiplication that sums its bytes into the top byte.
 struct SwarCount {
+    static constexpr bool kSumsBytes = true;
     static constexpr std::uint64_t kAllOnes = 0x0101'0101'0101'0101ull;
     static constexpr int SumOfBytes(std::uint64_t word) {
         return static_cast<int>((word * kAllOnes) >> 56);

@@ -258,16 +258,20 @@ struct StonePlan {
         four = placed.four;
         if (four) return;
         evaluation = placed.template Evaluation<typename Lanes::Count>(ownWeight, column);
-        if constexpr (Lanes::kQuadGains) {
+        if constexpr (Lanes::kGainWords == 4) {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordQuad all = plan.Gain(WordQuad{cells[0], cells[1], cells[2], 0});
             gains = ThreeHeights({all[0], all[1], all[2]});
-        } else {
+        } else if constexpr (Lanes::kGainWords == 2) {
             const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
             gains = ThreeHeights({low[0], low[1], plan.Gain(WordPair{cells[2], cells[2]})[0]});
+        } else {
+            const GainPlan<std::uint64_t> plan(placed.stones, placed.threes, evaluation);
+            fours = plan.fours;
+            gains = ThreeHeights({plan.Gain(cells[0]), plan.Gain(cells[1]), plan.Gain(cells[2])});
         }
     }
 };

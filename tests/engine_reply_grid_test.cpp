@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -108,13 +109,20 @@ void ExpectSameAsPlain(std::uint64_t seed, bool anyGain) {
     std::mt19937_64 random(seed);
     for (int round = 0; round < 3000; ++round) {
         const ReplyRows rows = RandomRows(random, anyGain);
-        const FastGrid fast(rows);
+        // A grid may prepare itself on its first need, so one is asked
+        // from the lowest need up and one from the highest down.
+        FastGrid fast(rows), fromAbove(rows);
         const ScalarGrid plain(rows);
         ASSERT_EQ(fast.Open() & kGridBits, plain.Open() & kGridBits) << round;
-        for (const int need : {-100000, -300, -128, -127, -126, -93, -92, -1, 0, 1, 5, 92, 93, 126,
-                               127, 128, 300, 100000}) {
+        const int needs[] = {-100000, -300, -128, -127, -126, -93, -92, -1,  0,
+                             1,       5,    92,   93,   126,  127, 128, 300, 100000};
+        for (const int need : needs) {
             ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits)
                 << "round " << round << " need " << need;
+        }
+        for (int i = std::size(needs) - 1; i >= 0; --i) {
+            ASSERT_EQ(fromAbove.Decided(needs[i]) & kGridBits, plain.Decided(needs[i]) & kGridBits)
+                << "round " << round << " need " << needs[i];
         }
         const int need = static_cast<int>(random() % 300) - 150;
         ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits) << need;
