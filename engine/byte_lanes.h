@@ -108,7 +108,7 @@ constexpr int LargestByteSwar(std::uint64_t word) {
 
 // Processors with byte vectors in their baseline: x86-64 (SSE2), arm64
 // (NEON), POWER (AltiVec) and s390x built for its vector facility.
-#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) || defined(__VEC__)
+#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) || defined(__VX__)
 #define FOURFALL_BYTE_VECTORS 1
 #endif
 
