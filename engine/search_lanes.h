@@ -1,10 +1,11 @@
 // The lane operations the level search is built on, one set per instruction
 // set: the reply grid, the largest of a word's bytes, and how many words a
 // stone plan works out its gains at three heights in at once: all three in
-// one four-word vector, two in a pair and the third alone, or one at a time. PortableLanes is plain
-// C++ for every processor and the reference the others must agree with; the x86-64 sets are
-// compiled for their instruction set whatever the build's baseline, so only
-// a search that has checked the processor uses them.
+// one four-word vector, two in a pair and the third alone, or one at a
+// time. PortableLanes is plain C++ for every processor and the reference
+// the others must agree with; the x86-64 sets are compiled for their
+// instruction set whatever the build's baseline, so only a search that has
+// checked the processor uses them.
 #pragma once
 
 #include <cstdint>
