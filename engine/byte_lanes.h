@@ -53,7 +53,11 @@ constexpr int CountByteFlags(std::uint64_t flags) {
 //
 // BuiltinCount leaves it to the compiler, which has one instruction for it
 // on most processors (x86-64-v2 and later, arm64, POWER8).
+//
+// kSumsBytes tells the evaluation (evaluate.h) whether to add its terms up
+// in the bytes of one word rather than count each of them.
 struct BuiltinCount {
+    static constexpr bool kSumsBytes = false;
     static int Bits(std::uint64_t word) { return std::popcount(word); }
     static int Flags(std::uint64_t flags) { return std::popcount(flags); }
     static int FlagPairs(std::uint64_t flags) { return std::popcount(flags); }
@@ -63,6 +67,7 @@ struct BuiltinCount {
 // instruction, where std::popcount becomes a library call: a flag word
 // takes one multiplication that sums its bytes into the top byte.
 struct SwarCount {
+    static constexpr bool kSumsBytes = true;
     static constexpr std::uint64_t kAllOnes = 0x0101'0101'0101'0101ull;
     static constexpr int SumOfBytes(std::uint64_t word) {
         return static_cast<int>((word * kAllOnes) >> 56);
@@ -89,15 +94,43 @@ inline std::uint64_t LoadBytes(const std::uint8_t* bytes) {
 
 // The largest byte of `word`, whose bytes all lie below 128: three rounds
 // of a per-byte maximum, each comparing the word with itself moved down
-// (setting bit 7 keeps each subtraction inside its byte).
-constexpr int LargestByte(std::uint64_t word) {
+// (setting bit 7 keeps each subtraction inside its byte, and the bit 7
+// that survives, less itself moved down to bit 0, selects a whole byte).
+constexpr int LargestByteSwar(std::uint64_t word) {
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080ull;
     for (const int shift : {32, 16, 8}) {
         const std::uint64_t other = word >> shift;
-        const std::uint64_t keep =
-            ((((word | 0x8080'8080'8080'8080ull) - other) & 0x8080'8080'8080'8080ull) >> 7) * 0xFF;
-        word = (word & keep) | (other & ~keep);
+        const std::uint64_t larger = ((word | kHighBits) - other) & kHighBits;
+        word = other ^ ((word ^ other) & (larger - (larger >> 7)));
     }
     return static_cast<int>(word & 0xFF);
+}
+
+// Processors with byte vectors in their baseline: x86-64 (SSE2), arm64
+// (NEON), POWER (AltiVec) and s390x built for its vector facility.
+#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__ALTIVEC__) || defined(__VX__)
+#define FOURFALL_BYTE_VECTORS 1
+#endif
+
+// The same in one vector register where the processor has byte maxima: the
+// rounds move the word down as a 64-bit number and take the maximum byte by
+// byte, which gives the same on either byte order.
+inline int LargestByte(std::uint64_t word) {
+#if defined(FOURFALL_BYTE_VECTORS)
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    const auto larger = [](Words a, Words b) {
+        const Bytes x = std::bit_cast<Bytes>(a), y = std::bit_cast<Bytes>(b);
+        return std::bit_cast<Words>(x > y ? x : y);
+    };
+    Words w = {word, 0};
+    w = larger(w, w >> 32);
+    w = larger(w, w >> 16);
+    w = larger(w, w >> 8);
+    return static_cast<int>(w[0] & 0xFF);
+#else
+    return LargestByteSwar(word);
+#endif
 }
 
 }  // namespace byte_lanes

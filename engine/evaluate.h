@@ -42,6 +42,14 @@ constexpr int MaxColumnWeight() {
     return most;
 }
 
+// The most one stone can add to its player's evaluation: its weight, the
+// vertical three it closes, and a new three in each of the windows through
+// it (three per direction).
+constexpr int MaxStoneGain() {
+    return MaxColumnWeight() + kEvaluation.verticalThree +
+           3 * (kEvaluation.horizontalThree + kEvaluation.risingThree + kEvaluation.fallingThree);
+}
+
 // The columns whose stones weigh at least `weight`, as whole bytes. A
 // stone's weight is the number of these masks (weight 1 up to the largest)
 // that hold it, so the weight term is one popcount per mask.
@@ -59,6 +67,13 @@ constexpr std::uint64_t ColumnWeightBytes() {
     for (int c = 0; c < kColumns; ++c)
         bytes |= static_cast<std::uint64_t>(kEvaluation.column[c]) << (8 * c);
     return bytes;
+}
+
+// The weights of one stone in every column, added up.
+constexpr int ColumnWeightSum() {
+    int sum = 0;
+    for (const int w : kEvaluation.column) sum += w;
+    return sum;
 }
 
 // The most one player's stones can score: six stones in every column, four
@@ -116,6 +131,33 @@ inline int WeightScore(std::uint64_t s) {
     return score;
 }
 
+// The three-in-a-line terms with one multiplication, for processors that
+// count bits in arithmetic steps (byte_lanes::SwarCount): byte c of the word
+// summed holds column c's share, its vertical threes (at most four, in bits
+// 0..3 of the byte, counted in two steps) and the windows that start in it,
+// each times its weight. No share and no sum of shares reaches 256, so the
+// product that adds the bytes carries nothing out of them.
+inline int ThreesScoreByBytes(const Threes& t) {
+    constexpr int kLargestShare = (kRows - 2) * kEvaluation.verticalThree +
+                                  kEvaluation.horizontalThree + kEvaluation.risingThree +
+                                  kEvaluation.fallingThree;
+    static_assert(
+        kLargestShare < 256 && MaxEvaluation() - kRows * board_bits::ColumnWeightSum() < 256,
+        "the shares of the three terms must add up within a byte");
+    std::uint64_t vertical = t.vertical - ((t.vertical >> 1) & 0x5555'5555'5555'5555ull);
+    vertical = (vertical & 0x3333'3333'3333'3333ull) + ((vertical >> 2) & 0x3333'3333'3333'3333ull);
+    const auto windows = [](std::uint64_t threes) { return byte_lanes::ByteFlags(threes) >> 6; };
+    std::uint64_t shares =
+        vertical * kEvaluation.verticalThree + windows(t.horizontal) * kEvaluation.horizontalThree;
+    if constexpr (kEvaluation.risingThree == kEvaluation.fallingThree) {
+        shares += (windows(t.rising) + windows(t.falling)) * kEvaluation.risingThree;
+    } else {
+        shares += windows(t.rising) * kEvaluation.risingThree +
+                  windows(t.falling) * kEvaluation.fallingThree;
+    }
+    return byte_lanes::SwarCount::SumOfBytes(shares);
+}
+
 // The three-in-a-line terms: every vertical three, and each three-column
 // window holding a horizontal, rising or falling three once. With equal
 // diagonal weights the rising and falling windows share one popcount: their
@@ -123,6 +165,7 @@ inline int WeightScore(std::uint64_t s) {
 // `Count` counts the bits (see byte_lanes.h).
 template <typename Count = byte_lanes::BuiltinCount>
 inline int ThreesScore(const Threes& t) {
+    if constexpr (Count::kSumsBytes) return ThreesScoreByBytes(t);
     const int vertical = kEvaluation.verticalThree * Count::Bits(t.vertical);
     const int horizontal = kEvaluation.horizontalThree * NonZeroBytes<Count>(t.horizontal);
     if constexpr (kEvaluation.risingThree == kEvaluation.fallingThree) {

@@ -11,6 +11,7 @@
 // lies one cell higher; the grid is built from the two rows of cells.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/byte_lanes.h"
@@ -147,8 +148,15 @@ class ScalarGrid {
 // registers (SSE2, NEON), plain 64-bit arithmetic elsewhere. Both words of
 // a pair shift by the same amount, so the pair's second word gathers its
 // columns four bits low and is moved up once at the end.
+//
+// No gain exceeds kGainBound (at most 127). As a child's own gain is never
+// below 0, no margin does either: a need above it leaves only the fours,
+// which the search asks for often (a cut far above every margin).
+template <int kGainBound = 127>
 class SwarGrid {
   public:
+    static_assert(kGainBound >= 0 && kGainBound < 128, "gains must fit in seven bits");
+
     using WordPair = std::uint64_t __attribute__((vector_size(16)));
 
     explicit SwarGrid(const ReplyRows& rows)
@@ -156,15 +164,31 @@ class SwarGrid {
           fours_(SpreadCells(rows.lowCells & rows.fourCells, rows.raisedCells & rows.fourCells)),
           ownGain_(rows.ownGain),
           raisedGain_(rows.raisedGain | kByteHighBits) {
+#if defined(FOURFALL_BYTE_VECTORS)
+        // Two interleaves copy each gain into a whole word: every byte
+        // doubled, then each doubled byte four times into each half. The
+        // pair's second word for k = 3 stands for a column 7 that no child
+        // reads (Open() never holds bit 7).
+        const Bytes bytes = std::bit_cast<Bytes>(WordPair{rows.lowGain, 0});
+        const Halves doubled = std::bit_cast<Halves>(
+            __builtin_shufflevector(bytes, bytes, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7));
+        const WordPair high = {kByteHighBits, kByteHighBits};
+        lowGain_[0] = Copies<0>(doubled) | high;
+        lowGain_[1] = Copies<1>(doubled) | high;
+        lowGain_[2] = Copies<2>(doubled) | high;
+        lowGain_[3] = Copies<3>(doubled) | high;
+#else
         for (int k = 0; k < 4; ++k) {
             const std::uint64_t second = k < 3 ? EveryByte(rows.lowGain, k + 4) : kByteHighBits;
             lowGain_[k] = WordPair{EveryByte(rows.lowGain, k), second};
         }
+#endif
     }
 
     std::uint64_t Open() const { return open_; }
 
     std::uint64_t Decided(int need) const {
+        if (need > kGainBound) return fours_;
         // Gains lie in 0..127, so a bar of 128 stops every reply and a bar
         // of 0 lets every one through; no byte borrows from the next.
         std::uint64_t bar;
@@ -192,6 +216,23 @@ class SwarGrid {
     }
 
   private:
+#if defined(FOURFALL_BYTE_VECTORS)
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Halves = std::uint16_t __attribute__((vector_size(16)));
+
+    // Half c of `doubled` (the byte of column c twice) in every half of the
+    // pair's first word, and half c + 4 in its second. The word's bytes
+    // count from its low end on a little-endian processor and from its high
+    // end on a big-endian one.
+    template <int k>
+    static WordPair Copies(Halves doubled) {
+        constexpr bool kLittle = std::endian::native == std::endian::little;
+        constexpr int a = kLittle ? k : 7 - k, b = kLittle ? k + 4 : 3 - k;
+        return std::bit_cast<WordPair>(
+            __builtin_shufflevector(doubled, doubled, a, a, a, a, b, b, b, b));
+    }
+#endif
+
     // Byte j of `gains` in every byte, with bit 7 set.
     static std::uint64_t EveryByte(std::uint64_t gains, int j) {
         return static_cast<std::uint64_t>(byte_lanes::ByteAt(gains, j)) * kByteOnes | kByteHighBits;

@@ -1,16 +1,18 @@
 // The lane operations the level search is built on, one set per instruction
-// set: the reply grid, the largest of a word's bytes, and whether a stone
-// plan works out its gains at all three heights in one four-word vector
-// (else in a pair and one). PortableLanes is plain C++ for every processor
-// and the reference the others must agree with; the x86-64 sets are
-// compiled for their instruction set whatever the build's baseline, so only
-// a search that has checked the processor uses them.
+// set: the reply grid, the largest of a word's bytes, and how many words a
+// stone plan works out its gains at three heights in at once: all three in
+// one four-word vector, two in a pair and the third alone, or one at a
+// time. PortableLanes is plain C++ for every processor and the reference
+// the others must agree with; the x86-64 sets are compiled for their
+// instruction set whatever the build's baseline, so only a search that has
+// checked the processor uses them.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/byte_lanes.h"
 #include "engine/engine_isa.h"
+#include "engine/evaluate.h"
 #include "engine/reply_grid.h"
 
 #if defined(FOURFALL_X86_KERNELS)
@@ -18,14 +20,17 @@
 #endif
 
 struct PortableLanes {
-    using Grid = reply_grid::SwarGrid;
+    using Grid = reply_grid::SwarGrid<board_bits::MaxStoneGain()>;
     // The processors whose baseline counts bits in one instruction.
 #if defined(__aarch64__) || defined(__powerpc64__) || defined(__POPCNT__)
     using Count = byte_lanes::BuiltinCount;
 #else
     using Count = byte_lanes::SwarCount;
 #endif
-    static constexpr bool kQuadGains = false;
+    // Gains one word at a time: a pair's halves would hold the same masks,
+    // and SSE2's two-operand instructions spend more on copies than the
+    // second half saves (callgrind, x86-64).
+    static constexpr int kGainWords = 1;
     static int LargestByte(std::uint64_t word) { return byte_lanes::LargestByte(word); }
 };
 
@@ -44,7 +49,7 @@ struct PortableLanes {
 struct SseLanes {
     using Grid = reply_grid::SseGrid;
     using Count = byte_lanes::BuiltinCount;
-    static constexpr bool kQuadGains = false;
+    static constexpr int kGainWords = 2;
     static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
 };
 
@@ -57,9 +62,9 @@ struct AvxLanes {
     // instruction set, even where they are always inlined; so under clang
     // the gains go two words at a time.
 #if defined(__clang__)
-    static constexpr bool kQuadGains = false;
+    static constexpr int kGainWords = 2;
 #else
-    static constexpr bool kQuadGains = true;
+    static constexpr int kGainWords = 4;
 #endif
     static int LargestByte(std::uint64_t word) { return LargestByteSse2(word); }
 };

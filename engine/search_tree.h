@@ -48,12 +48,8 @@ constexpr Word Times(Word word) {
     return product;
 }
 
-// The most one stone can add to its player's evaluation: its weight, the
-// vertical three it closes, and a new three in each of the windows through
-// it (three per direction).
-constexpr int kMaxGain =
-    board_bits::MaxColumnWeight() + kEvaluation.verticalThree +
-    3 * (kEvaluation.horizontalThree + kEvaluation.risingThree + kEvaluation.fallingThree);
+// The most one stone can add to its player's evaluation.
+constexpr int kMaxGain = board_bits::MaxStoneGain();
 // Gains live one per byte and are compared against a threshold by
 // subtracting it with the byte's top bit set, so they must stay below 128.
 static_assert(kMaxGain < 128, "a stone's gain must fit in seven bits");
@@ -262,16 +258,20 @@ struct StonePlan {
         four = placed.four;
         if (four) return;
         evaluation = placed.template Evaluation<typename Lanes::Count>(ownWeight, column);
-        if constexpr (Lanes::kQuadGains) {
+        if constexpr (Lanes::kGainWords == 4) {
             const GainPlan<WordQuad> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordQuad all = plan.Gain(WordQuad{cells[0], cells[1], cells[2], 0});
             gains = ThreeHeights({all[0], all[1], all[2]});
-        } else {
+        } else if constexpr (Lanes::kGainWords == 2) {
             const GainPlan<WordPair> plan(placed.stones, placed.threes, evaluation);
             fours = plan.fours[0];
             const WordPair low = plan.Gain(WordPair{cells[0], cells[1]});
             gains = ThreeHeights({low[0], low[1], plan.Gain(WordPair{cells[2], cells[2]})[0]});
+        } else {
+            const GainPlan<std::uint64_t> plan(placed.stones, placed.threes, evaluation);
+            fours = plan.fours;
+            gains = ThreeHeights({plan.Gain(cells[0]), plan.Gain(cells[1]), plan.Gain(cells[2])});
         }
     }
 };
@@ -382,17 +382,20 @@ struct Tree {
             // alpha, so every child is searched on its own.
             const int losing = -MateAdjust(WinScore, ply + 1);
             do {
-                const std::uint64_t decided = grid.Decided(cut - common);
-                const std::uint64_t alone =
-                    alpha < losing ? rest : rest & ~reply_grid::AnyFlags(decided);
-                const std::uint64_t next = alone & (~alone + 1);
-                // The children before it: their own move and the replies up
-                // to the first that decides.
-                const std::uint64_t batch = rest & (next - 1);
-                counted += Lanes::Count::Flags(batch) +
-                           Lanes::Count::Bits(replyOpen & reply_grid::UpToFirst(decided) &
-                                              ((batch >> 6) * 0xFF));
-                if (next == 0) break;
+                std::uint64_t next = rest & (~rest + 1);
+                if (alpha >= losing) {
+                    const std::uint64_t decided = grid.Decided(cut - common);
+                    const std::uint64_t alone = rest & ~reply_grid::AnyFlags(decided);
+                    next = alone & (~alone + 1);
+                    // The children before it: their own move (its flag moved
+                    // up to bit 7, which the grid leaves free) and the
+                    // replies up to the first that decides, in one count.
+                    const std::uint64_t batch = rest & (next - 1);
+                    counted += Lanes::Count::Bits(
+                        (batch << 1) |
+                        (replyOpen & reply_grid::UpToFirst(decided) & ((batch >> 6) * 0xFF)));
+                    if (next == 0) break;
+                }
                 const int c = std::countr_zero(next) / 8;
                 rest &= ~(2 * next - 1);
                 ++counted;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/evaluate.h"
@@ -102,6 +104,32 @@ TEST(Evaluate, WholeBoardOfOnePlayerScoresTheMaximum) {
     for (int c = 0; c < kColumns; ++c) p.Stones[Blue][c] = 63;
     EXPECT_EQ(Evaluate(p, Blue), 348);
     EXPECT_EQ(Evaluate(p, Red), 0);
+}
+
+// The three-in-a-line terms summed in the bytes of one word, as processors
+// without a bit count instruction work them out, against the counted ones:
+// random stones, and every column full (the largest sum).
+TEST(Evaluate, ThreesAddUpTheSameInBytesAsCounted) {
+    std::mt19937_64 random(5);
+    std::vector<std::uint64_t> boards = {0x003F'3F3F'3F3F'3F3Full};
+    for (int round = 0; round < 5000; ++round) {
+        std::uint64_t stones = 0;
+        // Denser boards in later rounds, so that every term shows up.
+        for (int c = 0; c < kColumns; ++c) {
+            std::uint64_t column = random() & 0x3F;
+            if (round % 2 == 1) column |= random() & 0x3F;
+            stones |= column << (8 * c);
+        }
+        boards.push_back(stones);
+    }
+    for (const std::uint64_t stones : boards) {
+        const board_bits::Threes threes = board_bits::FindThrees(stones);
+        EXPECT_EQ(board_bits::ThreesScore<byte_lanes::SwarCount>(threes),
+                  board_bits::ThreesScore<byte_lanes::BuiltinCount>(threes))
+            << std::hex << stones;
+    }
+    EXPECT_EQ(board_bits::ThreesScoreByBytes(board_bits::FindThrees(boards[0])),
+              board_bits::MaxEvaluation() - kRows * board_bits::ColumnWeightSum());
 }
 
 TEST(ScoreMove, SeenFromThePlayerWhoJustMoved) {

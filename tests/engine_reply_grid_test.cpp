@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
+#include <vector>
 
+#include "engine/byte_lanes.h"
 #include "engine/engine_isa.h"
+#include "engine/evaluate.h"
 #include "engine/reply_grid.h"
 
 namespace {
@@ -104,13 +109,20 @@ void ExpectSameAsPlain(std::uint64_t seed, bool anyGain) {
     std::mt19937_64 random(seed);
     for (int round = 0; round < 3000; ++round) {
         const ReplyRows rows = RandomRows(random, anyGain);
-        const FastGrid fast(rows);
+        // A grid may prepare itself on its first need, so one is asked
+        // from the lowest need up and one from the highest down.
+        FastGrid fast(rows), fromAbove(rows);
         const ScalarGrid plain(rows);
         ASSERT_EQ(fast.Open() & kGridBits, plain.Open() & kGridBits) << round;
-        for (const int need : {-100000, -300, -128, -127, -126, -93, -92, -1, 0, 1, 5, 92, 93, 126,
-                               127, 128, 300, 100000}) {
+        const int needs[] = {-100000, -300, -128, -127, -126, -93, -92, -1,  0,
+                             1,       5,    92,   93,   126,  127, 128, 300, 100000};
+        for (const int need : needs) {
             ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits)
                 << "round " << round << " need " << need;
+        }
+        for (int i = std::size(needs) - 1; i >= 0; --i) {
+            ASSERT_EQ(fromAbove.Decided(needs[i]) & kGridBits, plain.Decided(needs[i]) & kGridBits)
+                << "round " << round << " need " << needs[i];
         }
         const int need = static_cast<int>(random() % 300) - 150;
         ASSERT_EQ(fast.Decided(need) & kGridBits, plain.Decided(need) & kGridBits) << need;
@@ -118,8 +130,10 @@ void ExpectSameAsPlain(std::uint64_t seed, bool anyGain) {
 }
 
 TEST(ReplyGrid, SwarGridAgreesWithThePlainStatement) {
-    ExpectSameAsPlain<reply_grid::SwarGrid>(11, true);
-    ExpectSameAsPlain<reply_grid::SwarGrid>(13, false);
+    ExpectSameAsPlain<reply_grid::SwarGrid<>>(11, true);
+    ExpectSameAsPlain<reply_grid::SwarGrid<>>(13, false);
+    // As the search builds it, for the gains it makes.
+    ExpectSameAsPlain<reply_grid::SwarGrid<board_bits::MaxStoneGain()>>(13, false);
 }
 
 TEST(ReplyGrid, SseGridAgreesWithThePlainStatement) {
@@ -141,6 +155,26 @@ TEST(ReplyGrid, WideGridAgreesWithThePlainStatementForTheSearchsGains) {
 #else
     GTEST_SKIP() << "this build has no x86-64 copies of the search";
 #endif
+}
+
+// Both ways of finding the largest byte (the build uses one of them), for
+// random words and for the largest value in every byte.
+TEST(ByteLanes, LargestByteFindsTheLargestOfSevenBytes) {
+    std::mt19937_64 random(17);
+    std::vector<std::uint64_t> words;
+    for (int round = 0; round < 2000; ++round) words.push_back(RandomGains(random));
+    for (int c = 0; c < 7; ++c) {
+        words.push_back(std::uint64_t{127} << (8 * c));
+        words.push_back((std::uint64_t{0x7E} << (8 * c)) | 0x0001'0101'0101'0101ull);
+    }
+    words.push_back(0);
+    for (const std::uint64_t word : words) {
+        int largest = 0;
+        for (int c = 0; c < 7; ++c)
+            largest = std::max(largest, static_cast<int>((word >> (8 * c)) & 0xFF));
+        EXPECT_EQ(byte_lanes::LargestByte(word), largest) << std::hex << word;
+        EXPECT_EQ(byte_lanes::LargestByteSwar(word), largest) << std::hex << word;
+    }
 }
 
 TEST(ReplyGrid, PlainGridReadsTheRaisedCellInTheChildsOwnColumn) {
