@@ -5,10 +5,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "gtk-shell-modal-client-protocol.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
@@ -18,7 +20,9 @@ namespace {
 
 // The compositor's globals this program binds beside Qt's. They live on an event
 // queue of their own, so that their events never reach Qt's handlers; nothing
-// here listens to events, and dispatching the queue now and then only drops them.
+// listens to the globals' events, and dispatching the queue now and then only
+// drops them. A window's decoration object, whose answer matters, is made on
+// Qt's queue instead (see TSkinnedWindowWatch::Ask).
 struct Globals {
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
@@ -76,7 +80,8 @@ Globals& TheGlobals() {
 // may not outlive it).
 class TSkinnedWindowWatch : public QObject {
   public:
-    explicit TSkinnedWindowWatch(QWidget* widget) : QObject(widget), widget_(widget) {
+    TSkinnedWindowWatch(QWidget* widget, DecoratedByCompositor decorated)
+        : QObject(widget), widget_(widget), decorated_(std::move(decorated)) {
         widget_->installEventFilter(this);
     }
     ~TSkinnedWindowWatch() override { Release(); }
@@ -110,8 +115,17 @@ class TSkinnedWindowWatch : public QObject {
         toplevel_ = toplevel;
         Globals& globals = TheGlobals();
         if (globals.decorations != nullptr) {
+            // The compositor's answer comes with the configure events of the window,
+            // which Qt dispatches on the main thread from the display's default queue;
+            // the decoration is made there too, through a wrapper of the manager, so
+            // that its answer is read in order with them.
+            auto* manager = static_cast<zxdg_decoration_manager_v1*>(
+                wl_proxy_create_wrapper(globals.decorations));
+            wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(manager), nullptr);
             decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(
-                globals.decorations, static_cast<xdg_toplevel*>(toplevel));
+                manager, static_cast<xdg_toplevel*>(toplevel));
+            wl_proxy_wrapper_destroy(manager);
+            zxdg_toplevel_decoration_v1_add_listener(decoration_, &kDecorationListener, this);
             zxdg_toplevel_decoration_v1_set_mode(decoration_,
                                                  ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
         }
@@ -125,6 +139,22 @@ class TSkinnedWindowWatch : public QObject {
         if (globals.display != nullptr) wl_display_flush(globals.display);
     }
 
+    // The compositor's answer, taken up once the dispatch that brought it is over:
+    // the window may relay itself out and repaint, which is no work for the middle
+    // of Qt's handling of Wayland events.
+    static void OnMode(void* data, zxdg_toplevel_decoration_v1* /*decoration*/,
+                       std::uint32_t mode) {
+        auto* watch = static_cast<TSkinnedWindowWatch*>(data);
+        const bool byCompositor = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
+        QMetaObject::invokeMethod(
+            watch,
+            [watch, byCompositor] {
+                if (watch->decorated_) watch->decorated_(byCompositor);
+            },
+            Qt::QueuedConnection);
+    }
+    static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {OnMode};
+
     void Release() {
         if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
         // Version 1 of gtk_surface1 has no destructor request; the compositor drops
@@ -136,6 +166,7 @@ class TSkinnedWindowWatch : public QObject {
     }
 
     QWidget* widget_;
+    DecoratedByCompositor decorated_;
     QWindow* window_ = nullptr;
     void* toplevel_ = nullptr;  // the xdg_toplevel the objects below were made for
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
@@ -144,12 +175,12 @@ class TSkinnedWindowWatch : public QObject {
 
 }  // namespace
 
-void WatchSkinnedWindow(QWidget* window) {
+void WatchSkinnedWindow(QWidget* window, DecoratedByCompositor decorated) {
     if (window == nullptr ||
         !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
     }
-    new TSkinnedWindowWatch(window);
+    new TSkinnedWindowWatch(window, std::move(decorated));
 }
 
 }  // namespace wayland

@@ -4,6 +4,6 @@
 
 namespace wayland {
 
-void WatchSkinnedWindow(QWidget*) {}
+void WatchSkinnedWindow(QWidget*, DecoratedByCompositor) {}
 
 }  // namespace wayland

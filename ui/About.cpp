@@ -158,6 +158,15 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
     lblVersion->setText(tr("Version: %1").arg(VersionText));
     lblVersion->adjustSize();
+
+    // Where the compositor draws the title bar, the skin's goes: the box loses its
+    // height, and the panel and the button move up into its place.
+    connect(suiForm1, &TsuiForm::FrameChanged, this, [this] {
+        const int top = suiForm1->TitleBarHeight();
+        setFixedSize(236, 175 + top);
+        Panel1->move(8, 9 + top);
+        OKButton->move(79, 143 + top);
+    });
 }
 
 int TAboutBox::ShowModal() {
