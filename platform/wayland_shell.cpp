@@ -88,6 +88,17 @@ class TSkinnedWindowWatch : public QObject {
     TSkinnedWindowWatch(const TSkinnedWindowWatch&) = delete;
     TSkinnedWindowWatch& operator=(const TSkinnedWindowWatch&) = delete;
 
+    // Gives up what was asked for the present toplevel, before Qt destroys it.
+    void Release() {
+        if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
+        // Version 1 of gtk_surface1 has no destructor request; the compositor drops
+        // its side with the surface.
+        if (gtkSurface_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(gtkSurface_));
+        decoration_ = nullptr;
+        gtkSurface_ = nullptr;
+        toplevel_ = nullptr;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == widget_ && event->type() == QEvent::Show && window_ == nullptr) {
@@ -155,16 +166,6 @@ class TSkinnedWindowWatch : public QObject {
     }
     static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {OnMode};
 
-    void Release() {
-        if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
-        // Version 1 of gtk_surface1 has no destructor request; the compositor drops
-        // its side with the surface.
-        if (gtkSurface_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(gtkSurface_));
-        decoration_ = nullptr;
-        gtkSurface_ = nullptr;
-        toplevel_ = nullptr;
-    }
-
     QWidget* widget_;
     DecoratedByCompositor decorated_;
     QWindow* window_ = nullptr;
@@ -173,14 +174,33 @@ class TSkinnedWindowWatch : public QObject {
     gtk_surface1* gtkSurface_ = nullptr;
 };
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 void WatchSkinnedWindow(QWidget* window, DecoratedByCompositor decorated) {
-    if (window == nullptr ||
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return;
-    }
+    if (window == nullptr || !OnWayland()) return;
     new TSkinnedWindowWatch(window, std::move(decorated));
+}
+
+void UnmapBeforeHiding(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || !OnWayland()) return;
+    QPlatformNativeInterface* native = Native();
+    QWindow* handle = window->windowHandle();
+    if (native == nullptr || handle == nullptr) return;
+    auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", handle));
+    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+    if (surface == nullptr || display == nullptr) return;
+    // The decoration goes first: it may not outlive the toplevel that Qt destroys
+    // next.
+    for (QObject* child : window->children()) {
+        if (auto* watch = dynamic_cast<TSkinnedWindowWatch*>(child)) watch->Release();
+    }
+    // A null buffer unmaps the toplevel; the toplevel and the surface themselves are
+    // Qt's, which destroys them as it hides the window.
+    wl_surface_attach(surface, nullptr, 0, 0);
+    wl_surface_commit(surface);
+    wl_display_flush(display);
 }
 
 }  // namespace wayland

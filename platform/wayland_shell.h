@@ -32,4 +32,12 @@ using DecoratedByCompositor = std::function<void(bool)>;
 // a child of `window` and ends with it; `decorated` is called from the event loop.
 void WatchSkinnedWindow(QWidget* window, DecoratedByCompositor decorated = {});
 
+// Takes a shown window off the screen at once, just before it is hidden, where a
+// compositor would otherwise fade it out first. weston hands the keyboard back to
+// the window below only once a closed window has faded out, and the keys typed
+// meanwhile reach no window; an unmapped window has nothing to fade, so weston
+// gives the keyboard back at once. Does nothing on other platforms, nor for a
+// window that is not shown.
+void UnmapBeforeHiding(QWidget* window);
+
 }  // namespace wayland

@@ -6,4 +6,6 @@ namespace wayland {
 
 void WatchSkinnedWindow(QWidget*, DecoratedByCompositor) {}
 
+void UnmapBeforeHiding(QWidget*) {}
+
 }  // namespace wayland

@@ -13,6 +13,7 @@
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_controls.h"
 #include "platform/skin/sui_form.h"
+#include "platform/wayland_shell.h"
 #include "ui/accessible_controls.h"
 #include "ui/app_identity.h"
 
@@ -239,6 +240,14 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::done(int result) {
+    // Under weston the keys typed while a closed box fades out would reach no
+    // window: the box leaves the screen at once instead, and the main window has
+    // the keyboard back before the next key.
+    if (isVisible()) wayland::UnmapBeforeHiding(this);
+    QDialog::done(result);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
