@@ -6,12 +6,13 @@
 # and keys reach the game as real Wayland input through the compositor's window.
 # Busy loops keep every core occupied meanwhile: a race at exit shows itself far
 # more often on a loaded machine. Each round starts the game, waits for its window
-# (found on a screenshot by the skin's blue title bar), clicks a column of the
-# board, presses 4, and quits one of four ways: Ctrl+Q, File > Exit, the frame's
-# close button, or F1 and Return (About opened and closed) and then at once
-# Ctrl+Q, which must reach the game although a window has just closed. A game
-# alive 5 s later counts as a hang: its threads' backtraces (when gdb is
-# installed) go to OUTPUT_DIR, and it is killed.
+# (found on a screenshot by the skin's blue title bar, or by its menu bar where
+# sway tiles it), clicks a column of the board, presses 4, and quits one of four
+# ways: Ctrl+Q, File > Exit, the frame's close button (sway's close for a tiled
+# game), or F1 and Return (About opened and closed) and then at once Ctrl+Q, which
+# must reach the game although a window has just closed. A game alive 5 s later
+# counts as a hang: its threads' backtraces (when gdb is installed) go to
+# OUTPUT_DIR, and it is killed.
 #
 #   tools/wayland_quit_check.sh [PROGRAM [OUTPUT_DIR]]
 #
@@ -47,6 +48,7 @@ busy=${BUSY:-$(nproc)}
 weston_scale=${WESTON_SCALE:-1}
 [[ $weston_scale == 1 || $weston_scale == 2 ]] || { echo "wayland_quit_check: WESTON_SCALE must be 1 or 2" >&2; exit 2; }
 scale=1  # the present compositor's output scale
+tiled=""  # "tiled" under sway, which tiles the game
 sway_user=${SWAY_USER:-fourfall-wl}
 mkdir -p "$out"
 out=$(readlink -f "$out")
@@ -66,6 +68,10 @@ chmod 711 "$work"
 # blue, MENU is the menu bar's top row (its first light row of that length, above
 # the menu's texts), LEFT the window's left edge (the bar starts inside the 3-pixel
 # border), CLOSE_X the middle of the red close button 13 rows above the bar.
+# With the argument "tiled" (sway, which draws a tiled window's title bar itself,
+# so that the skin draws none) a window without that blue counts too: MENU is
+# then the first row with a light run of at least 600 pixels, LEFT where it
+# starts, and CLOSE_X is 0, as the window has no close button of its own.
 cat > "$work/locate.py" << 'EOF'
 import re, sys
 data = sys.stdin.buffer.read()
@@ -100,15 +106,21 @@ for title in range(0, height - 60):
                     print(bar[0][0] - 3, menu, (reds[-1][0] + reds[-1][1]) // 2)
                 sys.exit(0)
         sys.exit(0)
+if sys.argv[1:] == ["tiled"]:
+    for menu in range(0, height - 60):
+        bar = runs(menu, light, 600, 30)
+        if bar:
+            print(bar[0][0], menu, 0)
+            sys.exit(0)
 EOF
 # At an output scale of 2 the screen is read at half size, in the output's own
 # pixels, where the window looks as at scale 1.
 Locate() {
     if ((scale == 2)); then
         import -window root -depth 8 ppm:- 2> /dev/null | convert - -sample 50% ppm:- |
-            python3 "$work/locate.py"
+            python3 "$work/locate.py" $tiled
     else
-        import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py"
+        import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py" $tiled
     fi
 }
 
@@ -122,7 +134,8 @@ done
 # 3 when it is not installed.
 StartCompositor() {
     local name=$1 socket i pid
-    scale=1
+    scale=1 tiled=""
+    [[ $name == sway ]] && tiled=tiled
     [[ $name == weston ]] && scale=$weston_scale
     # weston's window on the X screen is its output's size times the scale.
     if ((scale == 2)); then StartXvfb 2100x1600x24; else StartXvfb 1280x900x24; fi
@@ -243,14 +256,14 @@ StartGame() {
             box=$(Locate)
             if [[ -n $box && $box == "$last" ]]; then
                 read -r left menu close <<< "$box"
-                ((close - left >= 600)) && break
+                ((close == 0 || close - left >= 600)) && break
             fi
             last=$box box=""
             sleep 0.3
         done
         if [[ -n $box ]]; then
             read -r left menu close <<< "$box"
-            ((left > 0 && close < 1015 && menu + 275 < 768)) && return 0
+            (((left > 0 || close == 0) && close < 1015 && menu + 275 < 768)) && return 0
         fi
         kill -9 "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
@@ -283,7 +296,15 @@ QuitOnce() {
             sleep 0.8
             Click $((left + 40)) $((menu + 34))
             ;;
-        close) Click "$close" $((menu - 13)) ;;
+        close)
+            if ((close > 0)); then
+                Click "$close" $((menu - 13))
+            else
+                # A tiled window under sway: the compositor's own close, as its
+                # key binding (Mod+Shift+Q) gives it.
+                swaymsg -s "$(echo "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)" kill > /dev/null
+            fi
+            ;;
         about)
             # Return right after F1 would find the box still opening.
             xdotool key F1
