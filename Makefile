@@ -134,7 +134,8 @@ wayland-check: deps $(BUILD)/build.ninja
 	tools/wayland_check.sh $(BUILD)/ui/fourfall $(CHECK_OUT)
 # Quits the game again and again under weston, mutter, KWin and sway nested in
 # Xvfb, with every core busy; fails on a game still running 5 s after a quit.
-# COMPOSITORS, QUITS, EXITS, CLOSES and the OTHER_ counts choose how much.
+# COMPOSITORS, QUITS, EXITS, CLOSES, ABOUTS, the OTHER_ counts and WESTON_SCALE
+# choose how much.
 wayland-quit-check: deps $(BUILD)/build.ninja
 	@$(MAKE) --no-print-directory deps DEBS="xvfb xdotool imagemagick python3 weston qt6-wayland mutter kwin-wayland sway dbus-daemon gdb"
 	cmake --build $(BUILD) -j $(JOBS) --target fourfall

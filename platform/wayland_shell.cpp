@@ -5,10 +5,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "gtk-shell-modal-client-protocol.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
@@ -18,7 +20,9 @@ namespace {
 
 // The compositor's globals this program binds beside Qt's. They live on an event
 // queue of their own, so that their events never reach Qt's handlers; nothing
-// here listens to events, and dispatching the queue now and then only drops them.
+// listens to the globals' events, and dispatching the queue now and then only
+// drops them. A window's decoration object, whose answer matters, is made on
+// Qt's queue instead (see TSkinnedWindowWatch::Ask).
 struct Globals {
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
@@ -76,12 +80,24 @@ Globals& TheGlobals() {
 // may not outlive it).
 class TSkinnedWindowWatch : public QObject {
   public:
-    explicit TSkinnedWindowWatch(QWidget* widget) : QObject(widget), widget_(widget) {
+    TSkinnedWindowWatch(QWidget* widget, DecoratedByCompositor decorated)
+        : QObject(widget), widget_(widget), decorated_(std::move(decorated)) {
         widget_->installEventFilter(this);
     }
     ~TSkinnedWindowWatch() override { Release(); }
     TSkinnedWindowWatch(const TSkinnedWindowWatch&) = delete;
     TSkinnedWindowWatch& operator=(const TSkinnedWindowWatch&) = delete;
+
+    // Gives up what was asked for the present toplevel, before Qt destroys it.
+    void Release() {
+        if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
+        // Version 1 of gtk_surface1 has no destructor request; the compositor drops
+        // its side with the surface.
+        if (gtkSurface_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(gtkSurface_));
+        decoration_ = nullptr;
+        gtkSurface_ = nullptr;
+        toplevel_ = nullptr;
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -110,8 +126,17 @@ class TSkinnedWindowWatch : public QObject {
         toplevel_ = toplevel;
         Globals& globals = TheGlobals();
         if (globals.decorations != nullptr) {
+            // The compositor's answer comes with the configure events of the window,
+            // which Qt dispatches on the main thread from the display's default queue;
+            // the decoration is made there too, through a wrapper of the manager, so
+            // that its answer is read in order with them.
+            auto* manager = static_cast<zxdg_decoration_manager_v1*>(
+                wl_proxy_create_wrapper(globals.decorations));
+            wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(manager), nullptr);
             decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(
-                globals.decorations, static_cast<xdg_toplevel*>(toplevel));
+                manager, static_cast<xdg_toplevel*>(toplevel));
+            wl_proxy_wrapper_destroy(manager);
+            zxdg_toplevel_decoration_v1_add_listener(decoration_, &kDecorationListener, this);
             zxdg_toplevel_decoration_v1_set_mode(decoration_,
                                                  ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
         }
@@ -125,31 +150,57 @@ class TSkinnedWindowWatch : public QObject {
         if (globals.display != nullptr) wl_display_flush(globals.display);
     }
 
-    void Release() {
-        if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
-        // Version 1 of gtk_surface1 has no destructor request; the compositor drops
-        // its side with the surface.
-        if (gtkSurface_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(gtkSurface_));
-        decoration_ = nullptr;
-        gtkSurface_ = nullptr;
-        toplevel_ = nullptr;
+    // The compositor's answer, taken up once the dispatch that brought it is over:
+    // the window may relay itself out and repaint, which is no work for the middle
+    // of Qt's handling of Wayland events.
+    static void OnMode(void* data, zxdg_toplevel_decoration_v1* /*decoration*/,
+                       std::uint32_t mode) {
+        auto* watch = static_cast<TSkinnedWindowWatch*>(data);
+        const bool byCompositor = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
+        QMetaObject::invokeMethod(
+            watch,
+            [watch, byCompositor] {
+                if (watch->decorated_) watch->decorated_(byCompositor);
+            },
+            Qt::QueuedConnection);
     }
+    static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {OnMode};
 
     QWidget* widget_;
+    DecoratedByCompositor decorated_;
     QWindow* window_ = nullptr;
     void* toplevel_ = nullptr;  // the xdg_toplevel the objects below were made for
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
     gtk_surface1* gtkSurface_ = nullptr;
 };
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
-void WatchSkinnedWindow(QWidget* window) {
-    if (window == nullptr ||
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return;
+void WatchSkinnedWindow(QWidget* window, DecoratedByCompositor decorated) {
+    if (window == nullptr || !OnWayland()) return;
+    new TSkinnedWindowWatch(window, std::move(decorated));
+}
+
+void UnmapBeforeHiding(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || !OnWayland()) return;
+    QPlatformNativeInterface* native = Native();
+    QWindow* handle = window->windowHandle();
+    if (native == nullptr || handle == nullptr) return;
+    auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", handle));
+    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+    if (surface == nullptr || display == nullptr) return;
+    // The decoration goes first: it may not outlive the toplevel that Qt destroys
+    // next.
+    for (QObject* child : window->children()) {
+        if (auto* watch = dynamic_cast<TSkinnedWindowWatch*>(child)) watch->Release();
     }
-    new TSkinnedWindowWatch(window);
+    // A null buffer unmaps the toplevel; the toplevel and the surface themselves are
+    // Qt's, which destroys them as it hides the window.
+    wl_surface_attach(surface, nullptr, 0, 0);
+    wl_surface_commit(surface);
+    wl_display_flush(display);
 }
 
 }  // namespace wayland

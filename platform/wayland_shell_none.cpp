@@ -4,6 +4,8 @@
 
 namespace wayland {
 
-void WatchSkinnedWindow(QWidget*) {}
+void WatchSkinnedWindow(QWidget*, DecoratedByCompositor) {}
+
+void UnmapBeforeHiding(QWidget*) {}
 
 }  // namespace wayland

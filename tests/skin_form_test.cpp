@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/skin/skin_pictures.h"
+#include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_form.h"
 #include "platform/skin/sui_main_menu.h"
 
@@ -140,6 +142,42 @@ TEST(SkinFrame, BorderStaysAboveControlsAddedLater) {
     EXPECT_NE(m.window->childAt(644, 300), late);
     EXPECT_NE(m.window->childAt(300, 564), late);
     EXPECT_EQ(m.window->childAt(300, 300), late);
+}
+
+TEST(SkinFrame, LeavesTitleBarAndBorderToACompositorThatDrawsThem) {
+    MainWindow m;
+    QSignalSpy changes(m.frame, &TsuiForm::FrameChanged);
+    const TitleButtonKind kinds[] = {TitleButtonKind::ControlBox, TitleButtonKind::Close,
+                                     TitleButtonKind::Maximize, TitleButtonKind::Minimize};
+
+    m.frame->SetDecoratedByCompositor(true);
+    m.frame->SetDecoratedByCompositor(true);
+    QApplication::processEvents();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(m.frame->DecoratedByCompositor());
+    EXPECT_EQ(m.frame->TitleBarHeight(), 0);
+    EXPECT_EQ(m.frame->BorderWidth(), 0);
+    EXPECT_EQ(m.frame->ClientTop(), 22);
+    EXPECT_EQ(m.frame->Menu()->geometry(), QRect(0, 0, 646, 22));
+    for (TitleButtonKind kind : kinds) EXPECT_FALSE(m.frame->TitleButton(kind)->isVisible());
+    // Square, without a border to size it by: the compositor's frame does both.
+    EXPECT_TRUE(m.window->mask().isEmpty());
+    EXPECT_EQ(m.frame->EdgesAt(QPoint(0, 0)), Qt::Edges());
+    EXPECT_EQ(m.window->childAt(1, 300), m.board);
+    // Nothing of the title bar's blue is left at the top.
+    const QImage picture = m.window->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(200, 2), skin::kMenuBarColor);
+    EXPECT_EQ(picture.pixelColor(0, 0), skin::kMenuBarColor);
+
+    // Floated again by the compositor, the window draws its frame again.
+    m.frame->SetDecoratedByCompositor(false);
+    QApplication::processEvents();
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(m.frame->ClientTop(), 47);
+    EXPECT_EQ(m.frame->Menu()->geometry(), QRect(3, 25, 640, 22));
+    for (TitleButtonKind kind : kinds) EXPECT_TRUE(m.frame->TitleButton(kind)->isVisible());
+    EXPECT_FALSE(m.window->mask().contains(QPoint(0, 0)));
+    EXPECT_NE(m.window->childAt(1, 300), m.board);
 }
 
 TEST(SkinFrame, MaximiseButtonAndDoubleClickToggleTheWindowSize) {

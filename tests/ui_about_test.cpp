@@ -74,6 +74,17 @@ TEST_F(AboutFixture, LayoutAndVersionText) {
     }
 }
 
+TEST_F(AboutFixture, LosesTheTitleBarsHeightWhereTheCompositorDrawsIt) {
+    box->suiForm1->SetDecoratedByCompositor(true);
+    EXPECT_EQ(box->size(), QSize(236, 175));
+    EXPECT_EQ(box->Panel1->geometry(), QRect(8, 9, 217, 119));
+    EXPECT_EQ(box->OKButton->geometry(), QRect(79, 143, 75, 25));
+    box->suiForm1->SetDecoratedByCompositor(false);
+    EXPECT_EQ(box->size(), QSize(236, 200));
+    EXPECT_EQ(box->Panel1->geometry(), QRect(8, 34, 217, 119));
+    EXPECT_EQ(box->OKButton->geometry(), QRect(79, 168, 75, 25));
+}
+
 TEST_F(AboutFixture, LinkTurnsPurpleWhilePressedAndBlueForGoodAfterRelease) {
     EXPECT_EQ(LinkColor(*box), kNavy);
     QTest::mousePress(box->URLLabel, Qt::LeftButton);

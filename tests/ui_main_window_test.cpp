@@ -314,6 +314,22 @@ TEST_F(MainWindowTest, ClicksQueuedBehindTheClickThatStartsTheComputerAreDropped
     EXPECT_EQ(Position().SideToMove, Blue);
 }
 
+TEST_F(MainWindowTest, PanelsMoveUpWhereTheCompositorDrawsTheTitleBar) {
+    Open();
+    const int boardWidth = window->Bitmaps.bmpBoard->Width();
+    window->suiForm1->SetDecoratedByCompositor(true);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Panel1->geometry(), QRect(461, 22, 185, 544));
+    EXPECT_EQ(window->Panel4->geometry(), QRect(0, 22, 461, 544));
+    EXPECT_EQ(window->pboxMain->size(), QSize(461, 544));
+    // The board is scaled again for the taller paint box.
+    EXPECT_EQ(window->Bitmaps.bmpBoard->Width(), BoardBitmapWidth(461, 544));
+    window->suiForm1->SetDecoratedByCompositor(false);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Panel4->geometry(), QRect(0, 47, 461, 519));
+    EXPECT_EQ(window->Bitmaps.bmpBoard->Width(), boardWidth);
+}
+
 TEST_F(MainWindowTest, TheWindowSnapsBackTo300) {
     Open();
     window->resize(250, 400);

@@ -6,10 +6,13 @@
 # and keys reach the game as real Wayland input through the compositor's window.
 # Busy loops keep every core occupied meanwhile: a race at exit shows itself far
 # more often on a loaded machine. Each round starts the game, waits for its window
-# (found on a screenshot by the skin's blue title bar), clicks a column of the
-# board, presses 4, and quits one of three ways: Ctrl+Q, File > Exit, or the
-# frame's close button. A game alive 5 s later counts as a hang: its threads'
-# backtraces (when gdb is installed) go to OUTPUT_DIR, and it is killed.
+# (found on a screenshot by the skin's blue title bar, or by its menu bar where
+# sway tiles it), clicks a column of the board, presses 4, and quits one of four
+# ways: Ctrl+Q, File > Exit, the frame's close button (sway's close for a tiled
+# game), or F1 and Return (About opened and closed) and then at once Ctrl+Q, which
+# must reach the game although a window has just closed. A game alive 5 s later
+# counts as a hang: its threads' backtraces (when gdb is installed) go to
+# OUTPUT_DIR, and it is killed.
 #
 #   tools/wayland_quit_check.sh [PROGRAM [OUTPUT_DIR]]
 #
@@ -19,8 +22,12 @@
 # Environment:
 #   COMPOSITORS  the compositors to use, in order (default: weston mutter kwin sway);
 #                one that is not installed is skipped with a note
-#   QUITS EXITS CLOSES  rounds under weston for each way to quit (default 100 30 30)
-#   OTHER_QUITS OTHER_EXITS OTHER_CLOSES  the same under the others (default 20 5 5)
+#   QUITS EXITS CLOSES ABOUTS  rounds under weston for each way to quit
+#                (default 100 30 30 30)
+#   OTHER_QUITS OTHER_EXITS OTHER_CLOSES OTHER_ABOUTS  the same under the others
+#                (default 20 5 5 5)
+#   WESTON_SCALE weston's output scale, 1 or 2 (default 1); at 2 the screenshots
+#                are read at half size and clicks land at twice the place
 #   BUSY         busy loops beside the game (default: one per core; 0 for none)
 #   SWAY_USER    sway refuses to run as root; as root, it runs as this user, made
 #                as a system user when missing (default fourfall-wl)
@@ -38,6 +45,10 @@ program=$(readlink -f "${1:-$repo/build/ui/fourfall}")
 out=${2:-$repo/build/desktop-checks}
 compositors=${COMPOSITORS:-weston mutter kwin sway}
 busy=${BUSY:-$(nproc)}
+weston_scale=${WESTON_SCALE:-1}
+[[ $weston_scale == 1 || $weston_scale == 2 ]] || { echo "wayland_quit_check: WESTON_SCALE must be 1 or 2" >&2; exit 2; }
+scale=1  # the present compositor's output scale
+tiled=""  # "tiled" under sway, which tiles the game
 sway_user=${SWAY_USER:-fourfall-wl}
 mkdir -p "$out"
 out=$(readlink -f "$out")
@@ -57,6 +68,10 @@ chmod 711 "$work"
 # blue, MENU is the menu bar's top row (its first light row of that length, above
 # the menu's texts), LEFT the window's left edge (the bar starts inside the 3-pixel
 # border), CLOSE_X the middle of the red close button 13 rows above the bar.
+# With the argument "tiled" (sway, which draws a tiled window's title bar itself,
+# so that the skin draws none) a window without that blue counts too: MENU is
+# then the first row with a light run of at least 600 pixels, LEFT where it
+# starts, and CLOSE_X is 0, as the window has no close button of its own.
 cat > "$work/locate.py" << 'EOF'
 import re, sys
 data = sys.stdin.buffer.read()
@@ -91,8 +106,23 @@ for title in range(0, height - 60):
                     print(bar[0][0] - 3, menu, (reds[-1][0] + reds[-1][1]) // 2)
                 sys.exit(0)
         sys.exit(0)
+if sys.argv[1:] == ["tiled"]:
+    for menu in range(0, height - 60):
+        bar = runs(menu, light, 600, 30)
+        if bar:
+            print(bar[0][0], menu, 0)
+            sys.exit(0)
 EOF
-Locate() { import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py"; }
+# At an output scale of 2 the screen is read at half size, in the output's own
+# pixels, where the window looks as at scale 1.
+Locate() {
+    if ((scale == 2)); then
+        import -window root -depth 8 ppm:- 2> /dev/null | convert - -sample 50% ppm:- |
+            python3 "$work/locate.py" $tiled
+    else
+        import -window root -depth 8 ppm:- 2> /dev/null | python3 "$work/locate.py" $tiled
+    fi
+}
 
 # Stand-ins for other programs that keep every core busy.
 for ((i = 0; i < busy; i++)); do
@@ -104,7 +134,11 @@ done
 # 3 when it is not installed.
 StartCompositor() {
     local name=$1 socket i pid
-    StartXvfb 1280x900x24
+    scale=1 tiled=""
+    [[ $name == sway ]] && tiled=tiled
+    [[ $name == weston ]] && scale=$weston_scale
+    # weston's window on the X screen is its output's size times the scale.
+    if ((scale == 2)); then StartXvfb 2100x1600x24; else StartXvfb 1280x900x24; fi
     export QT_QPA_PLATFORM=wayland
     export XDG_RUNTIME_DIR=$work/runtime-$name
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -113,7 +147,7 @@ StartCompositor() {
         weston)
             command -v weston > /dev/null || return 3
             weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1024 \
-                --height=768 --idle-time=0 > "$work/$name.log" 2>&1 &
+                --height=768 --scale="$scale" --idle-time=0 > "$work/$name.log" 2>&1 &
             Track $!
             ;;
         mutter)
@@ -185,9 +219,9 @@ StopCompositor() {
 hangs=0
 failures=0
 
-# Clicks at X Y.
+# Clicks at X Y, in the output's pixels.
 Click() {
-    xdotool mousemove "$1" "$2"
+    xdotool mousemove $(($1 * scale)) $(($2 * scale))
     sleep 0.2
     xdotool click 1
     sleep 0.2
@@ -201,9 +235,9 @@ StartGame() {
     # The pointer waits at the top of the output, away from where the game's
     # menu bar is looked for; it leaves the compositor's window first, so that
     # the compositor sees it enter.
-    xdotool mousemove 1275 895
+    if ((scale == 2)); then xdotool mousemove 2095 1595; else xdotool mousemove 1275 895; fi
     sleep 0.2
-    xdotool mousemove 600 8
+    xdotool mousemove $((600 * scale)) $((8 * scale))
     for ((attempt = 0; attempt < 5; attempt++)); do
         # The last game's window may still be fading out where it was.
         for ((i = 0; i < 30; i++)); do
@@ -222,14 +256,14 @@ StartGame() {
             box=$(Locate)
             if [[ -n $box && $box == "$last" ]]; then
                 read -r left menu close <<< "$box"
-                ((close - left >= 600)) && break
+                ((close == 0 || close - left >= 600)) && break
             fi
             last=$box box=""
             sleep 0.3
         done
         if [[ -n $box ]]; then
             read -r left menu close <<< "$box"
-            ((left > 0 && close < 1015 && menu + 275 < 768)) && return 0
+            (((left > 0 || close == 0) && close < 1015 && menu + 275 < 768)) && return 0
         fi
         kill -9 "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
@@ -242,7 +276,7 @@ StartGame() {
     return 1
 }
 
-# QuitOnce NAME WAY N: one round; WAY is ctrl-q, exit or close.
+# QuitOnce NAME WAY N: one round; WAY is ctrl-q, exit, close or about.
 QuitOnce() {
     local name=$1 way=$2 n=$3 pid box i left menu close
     if ! StartGame "$name" "$n"; then
@@ -262,7 +296,23 @@ QuitOnce() {
             sleep 0.8
             Click $((left + 40)) $((menu + 34))
             ;;
-        close) Click "$close" $((menu - 13)) ;;
+        close)
+            if ((close > 0)); then
+                Click "$close" $((menu - 13))
+            else
+                # A tiled window under sway: the compositor's own close, as its
+                # key binding (Mod+Shift+Q) gives it.
+                swaymsg -s "$(echo "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)" kill > /dev/null
+            fi
+            ;;
+        about)
+            # Return right after F1 would find the box still opening.
+            xdotool key F1
+            sleep 1.5
+            xdotool key Return
+            sleep 0.3
+            xdotool key ctrl+q
+            ;;
     esac
     for ((i = 0; i < 50; i++)); do
         kill -0 "$pid" 2> /dev/null || break
@@ -292,9 +342,11 @@ for name in $compositors; do
         continue
     fi
     if [[ $name == weston ]]; then
-        rounds=("ctrl-q ${QUITS:-100}" "exit ${EXITS:-30}" "close ${CLOSES:-30}")
+        rounds=("ctrl-q ${QUITS:-100}" "exit ${EXITS:-30}" "close ${CLOSES:-30}"
+            "about ${ABOUTS:-30}")
     else
-        rounds=("ctrl-q ${OTHER_QUITS:-20}" "exit ${OTHER_EXITS:-5}" "close ${OTHER_CLOSES:-5}")
+        rounds=("ctrl-q ${OTHER_QUITS:-20}" "exit ${OTHER_EXITS:-5}" "close ${OTHER_CLOSES:-5}"
+            "about ${OTHER_ABOUTS:-5}")
     fi
     before_failures=$failures
     summary=""

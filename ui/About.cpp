@@ -13,6 +13,7 @@
 #include "platform/skin/skin_theme.h"
 #include "platform/skin/sui_controls.h"
 #include "platform/skin/sui_form.h"
+#include "platform/wayland_shell.h"
 #include "ui/accessible_controls.h"
 #include "ui/app_identity.h"
 
@@ -158,6 +159,15 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
     lblVersion->setText(tr("Version: %1").arg(VersionText));
     lblVersion->adjustSize();
+
+    // Where the compositor draws the title bar, the skin's goes: the box loses its
+    // height, and the panel and the button move up into its place.
+    connect(suiForm1, &TsuiForm::FrameChanged, this, [this] {
+        const int top = suiForm1->TitleBarHeight();
+        setFixedSize(236, 175 + top);
+        Panel1->move(8, 9 + top);
+        OKButton->move(79, 143 + top);
+    });
 }
 
 int TAboutBox::ShowModal() {
@@ -230,6 +240,14 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::done(int result) {
+    // Under weston the keys typed while a closed box fades out would reach no
+    // window: the box leaves the screen at once instead, and the main window has
+    // the keyboard back before the next key.
+    if (isVisible()) wayland::UnmapBeforeHiding(this);
+    QDialog::done(result);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

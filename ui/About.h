@@ -42,6 +42,9 @@ class TAboutBox : public QDialog {
     void URLLabelMouseDown();
     void URLLabelMouseUp();
 
+    // Every way of closing the box ends here.
+    void done(int result) override;
+
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;

@@ -45,8 +45,8 @@ constexpr int kClientHeight = 566;
 constexpr int kMinimumSize = 300;
 
 // The side panel keeps its width; the board panel takes the rest. Both start
-// under the frame's title and menu bars.
-constexpr int kControlsTop = 47;
+// under the frame's title and menu bars (47 pixels down, less where the
+// compositor draws the title bar).
 constexpr int kSidePanelWidth = 185;
 constexpr int kSidePanelBorder = 5;
 constexpr int kSideBoxWidth = kSidePanelWidth - 2 * kSidePanelBorder;  // 175
@@ -163,6 +163,12 @@ void TfrmFourfall::CreateControls() {
                                    .sizeable = true,
                                    .minimumSize = {kMinimumSize, kMinimumSize}});
     MainMenu1 = suiForm1->Menu();
+    // A compositor that draws its own title bar takes the skin's away: the panels
+    // move up into its place, as on any change of the window's size.
+    connect(suiForm1, &TsuiForm::FrameChanged, this, [this] {
+        LayOutPanels();
+        if (Bitmaps.Exist()) FormResize();
+    });
 
     Panel4 = Panel(suiForm1, kBoardPanelColour);
     pboxMain = new TPaintBox(Panel4);
@@ -287,12 +293,13 @@ void TfrmFourfall::LayOutPanels() {
     // As aligned panels would: the side panel keeps its width at the right,
     // the board panel and its paint box take the rest, the think box fills
     // the side panel below the fixed boxes.
+    const int top = suiForm1->ClientTop();
     const int w = std::max(width(), 0);
-    const int h = std::max(height() - kControlsTop, 0);
+    const int h = std::max(height() - top, 0);
     const int boardWidth = std::max(w - kSidePanelWidth, 0);
-    Panel4->setGeometry(0, kControlsTop, boardWidth, h);
+    Panel4->setGeometry(0, top, boardWidth, h);
     pboxMain->setGeometry(0, 0, boardWidth, h);
-    Panel1->setGeometry(w - kSidePanelWidth, kControlsTop, kSidePanelWidth, h);
+    Panel1->setGeometry(w - kSidePanelWidth, top, kSidePanelWidth, h);
     const int thinkHeight = std::max(h - kThinkBoxTop - kSidePanelBorder, 0);
     GroupBox2->setGeometry(kSidePanelBorder, kThinkBoxTop, kSideBoxWidth, thinkHeight);
     memoThink->setGeometry(kThinkMemoLeft, kThinkMemoTop, kSideBoxWidth - 2 * kThinkMemoLeft,

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -170,7 +171,9 @@ TsuiForm::TsuiForm(QWidget* window, Options options)
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window_->setAttribute(Qt::WA_TranslucentBackground);
     }
-    wayland::WatchSkinnedWindow(window_);
+    wayland::WatchSkinnedWindow(window_, [form = QPointer<TsuiForm>(this)](bool decorated) {
+        if (form) form->SetDecoratedByCompositor(decorated);
+    });
     caption_ = options_.caption.isEmpty() ? window_->windowTitle() : options_.caption;
     window_->setWindowTitle(caption_);
     setFont(WindowFont());
@@ -224,9 +227,20 @@ void TsuiForm::SetCaption(const QString& caption) {
     update(CaptionRect());
 }
 
-int TsuiForm::TitleBarHeight() const { return kTitleBarHeight; }
+int TsuiForm::TitleBarHeight() const { return decoratedByCompositor_ ? 0 : kTitleBarHeight; }
 int TsuiForm::MenuBarHeight() const { return menu_ ? kMenuBarHeight : 0; }
-int TsuiForm::BorderWidth() const { return kBorderWidth; }
+int TsuiForm::BorderWidth() const { return decoratedByCompositor_ ? 0 : kBorderWidth; }
+
+void TsuiForm::SetDecoratedByCompositor(bool decorated) {
+    if (decorated == decoratedByCompositor_) return;
+    decoratedByCompositor_ = decorated;
+    EndDrag();
+    for (const auto& entry : buttons_) entry.second->setVisible(!decorated);
+    edge_->setVisible(!decorated);
+    Relayout();
+    update();
+    emit FrameChanged();
+}
 
 QAbstractButton* TsuiForm::TitleButton(TitleButtonKind kind) const {
     for (const auto& [k, button] : buttons_) {
@@ -254,7 +268,7 @@ void TsuiForm::Relayout() {
         right -= kTitleButtonGap;
     }
     if (menu_) {
-        menu_->setGeometry(kBorderWidth, kTitleBarHeight, r.width() - 2 * kBorderWidth,
+        menu_->setGeometry(BorderWidth(), TitleBarHeight(), r.width() - 2 * BorderWidth(),
                            kMenuBarHeight);
     }
     edge_->setGeometry(r);
@@ -264,9 +278,11 @@ void TsuiForm::Relayout() {
 
 void TsuiForm::UpdateMask() {
     const QRect r = window_->rect();
-    const int corner = maximized_ ? 0 : kRoundCorner;
+    // The compositor's frame is square, and a maximised window fills its screen.
+    const bool square = maximized_ || decoratedByCompositor_;
+    const int corner = square ? 0 : kRoundCorner;
     const QRegion outline = RoundedRegion(r, corner);
-    if (maximized_) {
+    if (square) {
         window_->clearMask();
     } else {
         window_->setMask(outline);
@@ -280,7 +296,7 @@ void TsuiForm::UpdateMask() {
     // A translucent window (Wayland) shows every pixel it paints, so the edge also
     // covers the corners outside the outline and clears them.
     QRegion outside;
-    if (window_->testAttribute(Qt::WA_TranslucentBackground) && !maximized_)
+    if (window_->testAttribute(Qt::WA_TranslucentBackground) && !square)
         outside = QRegion(r) - outline;
     edge_->SetOutside(outside);
     edge_->setMask(ring + outside);
@@ -345,6 +361,10 @@ void TsuiForm::paintEvent(QPaintEvent*) {
     // the rounded outline.
     if (!window_->mask().isEmpty()) p.setClipRegion(window_->mask());
     p.fillRect(rect(), kFrameColor);
+    if (decoratedByCompositor_) {
+        if (menu_) p.fillRect(QRect(0, 0, w, kMenuBarHeight), kMenuBarColor);
+        return;
+    }
 
     // Title bar: the left and right pictures at their own size, the middle stretched.
     const double scale = devicePixelRatioF();
@@ -376,7 +396,8 @@ void TsuiForm::paintEvent(QPaintEvent*) {
 }
 
 Qt::Edges TsuiForm::EdgesAt(const QPoint& pos) const {
-    if (!options_.sizeable || maximized_) return {};
+    // The compositor sizes a window it decorates from its own frame.
+    if (!options_.sizeable || maximized_ || decoratedByCompositor_) return {};
     // A corner grip reaches a little along both edges, as on other windows.
     const int grip = kBorderWidth + 1;
     const int corner = kRoundCorner + 4;
@@ -492,7 +513,7 @@ void TsuiForm::mousePressEvent(QMouseEvent* event) {
         EndDrag();
         return;
     }
-    if (pos.y() >= kTitleBarHeight) return;
+    if (pos.y() >= TitleBarHeight()) return;
     if (event->button() == Qt::RightButton) {
         windowMenu_->popup(event->globalPosition().toPoint());
         return;
@@ -525,7 +546,7 @@ void TsuiForm::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TsuiForm::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && event->position().y() < kTitleBarHeight &&
+    if (event->button() == Qt::LeftButton && event->position().y() < TitleBarHeight() &&
         HasButton(TitleButtonKind::Maximize)) {
         EndDrag();
         ToggleMaximized();

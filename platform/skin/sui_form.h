@@ -20,6 +20,10 @@
 // states, so the window manager carries them out, and the frame follows every state
 // change, whoever made it. A sizeable window's smallest and largest sizes are given to
 // the window manager as size hints.
+//
+// A Wayland compositor may decorate the window itself whatever the window asks (sway
+// does so for every tiled window). The frame then draws neither its title bar nor its
+// border, and the menu bar moves to the top: the compositor's frame is the only one.
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -76,10 +80,17 @@ class TsuiForm : public QWidget {
     // The menu bar, or null when the frame has none.
     TsuiMainMenu* Menu() const { return menu_; }
 
+    // The title bar and the border are 0 while the compositor decorates the window.
     int TitleBarHeight() const;
     int MenuBarHeight() const;  // 0 without a menu bar
     int ClientTop() const { return TitleBarHeight() + MenuBarHeight(); }
     int BorderWidth() const;
+
+    // Whether the window system draws the window's title bar and border, so that the
+    // frame leaves them out. Emits FrameChanged when it changes; the window then
+    // places its controls at the new ClientTop().
+    bool DecoratedByCompositor() const { return decoratedByCompositor_; }
+    void SetDecoratedByCompositor(bool decorated);
 
     // The title-bar button of a kind, or null when the frame has none.
     QAbstractButton* TitleButton(TitleButtonKind kind) const;
@@ -103,6 +114,9 @@ class TsuiForm : public QWidget {
     void EndDrag();
     bool Dragging() const { return drag_.active; }
     Qt::Edges EdgesAt(const QPoint& pos) const;  // in window coordinates
+
+  signals:
+    void FrameChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +155,7 @@ class TsuiForm : public QWidget {
     std::vector<std::pair<TitleButtonKind, skin::TsuiTitleButton*>> buttons_;
     QMenu* windowMenu_ = nullptr;
     bool maximized_ = false;
+    bool decoratedByCompositor_ = false;
     QRect normalGeometry_;  // what to restore when the frame maximised by itself
     Drag drag_;
 };
