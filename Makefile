@@ -231,7 +231,15 @@ test-portable: $(PORTABLE_BUILD)/build.ninja
 # analyzer on a plain x86-64 processor. `make test` runs it.
 CROSS_BUILD ?= build-cross
 CROSS_ARCHS ?= aarch64 s390x i686
-CROSS_DEBS  := g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qemu-user
+# Each processor's Debian cross compiler; the others with a toolchain file:
+# make cross-check CROSS_ARCHS="ppc64el armhf riscv64".
+CROSS_TRIPLE_aarch64 := aarch64-linux-gnu
+CROSS_TRIPLE_s390x   := s390x-linux-gnu
+CROSS_TRIPLE_i686    := i686-linux-gnu
+CROSS_TRIPLE_armhf   := arm-linux-gnueabihf
+CROSS_TRIPLE_riscv64 := riscv64-linux-gnu
+CROSS_TRIPLE_ppc64el := powerpc64le-linux-gnu
+CROSS_DEBS  = $(foreach a,$(CROSS_ARCHS),g++-$(CROSS_TRIPLE_$(a))) qemu-user
 .PHONY: cross-check
 cross-check: deps $(BUILD)/build.ninja
 	@$(MAKE) --no-print-directory deps DEBS="$(CROSS_DEBS)"
