@@ -44,10 +44,6 @@ source "$repo/tools/check_session.sh"
 StartXvfb "${SCREEN:-1024x768x24}" "$timeout"
 
 start_program() { StartProgramWindow "$program" "$timeout"; }
-    sleep 1
-    xdotool windowfocus --sync "$window"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-}
 shot() { import -window root "$out/$1.png"; }
 # The margin above the board at the opening size: the paint box starts 47
 # pixels down and the board 88 pixels below that.
