@@ -493,6 +493,13 @@ TEST(SolveMode, BadLinesAndOptionsAsInTheLevelMode) {
 }
 
 TEST(SolveMode, CtrlCStopsTheSolveAndTheInput) {
+    // A shell starts a background job with SIGINT ignored, and the wait
+    // below would take that for the solve's own handler; Ctrl+C must start
+    // out as the system's, as in a terminal.
+    struct sigaction inherited {};
+    struct sigaction system {};
+    system.sa_handler = SIG_DFL;
+    sigaction(SIGINT, &system, &inherited);
     // Waits until the solve mode has taken over SIGINT, then presses Ctrl+C.
     // The key's signal goes to the process; with it blocked here the system
     // hands it to the solving thread, as it would to a program of one thread.
@@ -521,7 +528,7 @@ TEST(SolveMode, CtrlCStopsTheSolveAndTheInput) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     // Ctrl+C is the system's again afterwards.
     struct sigaction after {};
-    sigaction(SIGINT, nullptr, &after);
+    sigaction(SIGINT, &inherited, &after);
     EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
 
