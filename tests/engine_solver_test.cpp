@@ -503,8 +503,6 @@ TEST(SolveMode, CtrlCStopsTheSolveAndTheInput) {
     // Waits until the solve mode has taken over SIGINT, then presses Ctrl+C.
     // The key's signal goes to the process; with it blocked here the system
     // hands it to the solving thread, as it would to a program of one thread.
-    // Otherwise it may land in this thread as it ends, and under qemu-user a
-    // signal taken by a thread on its way out can be lost.
     std::thread user([] {
         sigset_t interrupt;
         sigemptyset(&interrupt);
