@@ -45,9 +45,19 @@ void TOpeningBook::Assign(std::vector<TEntry> entries, int stones) {
               [](const TEntry& a, const TEntry& b) { return a.key < b.key; });
     entries_.clear();
     entries_.reserve(entries.size());
-    for (const TEntry& e : entries)
-        entries_.push_back(e.key | static_cast<std::uint64_t>(e.score + kScoreBias) << kScoreShift);
+    for (const TEntry& e : entries) entries_.push_back(Pack(e));
     stones_ = entries_.empty() ? -1 : stones;
+}
+
+std::uint64_t TOpeningBook::Pack(const TEntry& entry) {
+    return entry.key | static_cast<std::uint64_t>(entry.score + kScoreBias) << kScoreShift;
+}
+
+bool TOpeningBook::Unpack(std::uint64_t word, TEntry& entry) {
+    const std::uint64_t score = word >> kScoreShift;
+    if (((word >> kKeyBits) & 0x7F) != 0 || score < 1 || score > 2 * kScoreBias - 1) return false;
+    entry = {word & kKeyMask, static_cast<int>(score) - kScoreBias};
+    return true;
 }
 
 bool TOpeningBook::Lookup(std::uint64_t key, int& score) const {
@@ -111,8 +121,8 @@ bool TOpeningBook::Parse(const std::vector<unsigned char>& bytes, std::string& e
     entries.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t e = ReadLittle(bytes.data() + kHeaderBytes + 8 * i, 8);
-        const std::uint64_t score = e >> kScoreShift;
-        if (((e >> kKeyBits) & 0x7F) != 0 || score < 1 || score > 2 * kScoreBias - 1 ||
+        TEntry entry;
+        if (!Unpack(e, entry) ||
             (!entries.empty() && (entries.back() & kKeyMask) >= (e & kKeyMask))) {
             error = "damaged entry " + std::to_string(i);
             return false;

@@ -47,6 +47,12 @@ class TOpeningBook {
 
     TOpeningBook() = default;
 
+    // An entry as one 64-bit word of the file (layout above), and back.
+    // Unpack is false for a word that is no entry: bits 49..55 set, or a
+    // score out of range.
+    static std::uint64_t Pack(const TEntry& entry);
+    static bool Unpack(std::uint64_t word, TEntry& entry);
+
     // Replaces the contents with `entries`, which need not be sorted, for
     // positions of at most `stones` stones. Keys must be distinct.
     void Assign(std::vector<TEntry> entries, int stones);

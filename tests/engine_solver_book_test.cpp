@@ -125,9 +125,10 @@ TEST(BookMaker, AStoppedRunsJournalIsTakenUpAndItsTornLastRecordCut) {
     std::uint64_t first = 0;
     for (int i = 7; i >= 0; --i)
         first = first << 8 | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    const std::uint64_t key = first & ((std::uint64_t{1} << TOpeningBook::kKeyBits) - 1);
-    const int score = static_cast<int>(first >> 56) - TOpeningBook::kScoreBias;
-    const int other = score == 0 ? 1 : 0;
+    TOpeningBook::TEntry record{};
+    ASSERT_TRUE(TOpeningBook::Unpack(first, record));
+    const std::uint64_t key = record.key;
+    const int other = record.score == 0 ? 1 : 0;
     bytes[7] = static_cast<char>(other + TOpeningBook::kScoreBias);
     {
         std::ofstream out(journal, std::ios::binary | std::ios::trunc);

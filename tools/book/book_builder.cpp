@@ -60,10 +60,6 @@ std::vector<std::vector<TPosition>> Positions(const TPosition& root, int stones)
 // table already holds much of each next subtree.
 constexpr std::size_t kRun = 16;
 
-std::uint64_t Pack(const TOpeningBook::TEntry& entry) {
-    return entry.key | static_cast<std::uint64_t>(entry.score + TOpeningBook::kScoreBias) << 56;
-}
-
 // The scores a journal holds, by key. Words that are not an entry of a book
 // (a damaged file) are skipped.
 std::unordered_map<std::uint64_t, int> ReadJournal(const std::string& path) {
@@ -73,10 +69,8 @@ std::unordered_map<std::uint64_t, int> ReadJournal(const std::string& path) {
     while (in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
         std::uint64_t word = 0;
         for (int i = 7; i >= 0; --i) word = word << 8 | bytes[i];
-        const std::uint64_t key = word & ((std::uint64_t{1} << TOpeningBook::kKeyBits) - 1);
-        const int score = static_cast<int>(word >> 56) - TOpeningBook::kScoreBias;
-        if (key != (word & ((std::uint64_t{1} << 56) - 1)) || score < -21 || score > 21) continue;
-        scores[key] = score;
+        TOpeningBook::TEntry entry;
+        if (TOpeningBook::Unpack(word, entry)) scores[entry.key] = entry.score;
     }
     return scores;
 }
@@ -96,7 +90,7 @@ class TJournal {
     void Add(const TOpeningBook::TEntry& entry) {
         if (!out_.is_open()) return;
         unsigned char bytes[8];
-        const std::uint64_t word = Pack(entry);
+        const std::uint64_t word = TOpeningBook::Pack(entry);
         for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
         const std::lock_guard<std::mutex> lock(mutex_);
         out_.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
