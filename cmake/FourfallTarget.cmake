@@ -20,3 +20,15 @@ endfunction()
 set(FOURFALL_SANITIZER_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1")
+
+# Copies the opening book beside `target`'s program in the build tree, where
+# the program looks for it first.
+function(fourfall_book_beside target)
+  set(book_source ${PROJECT_SOURCE_DIR}/tools/book/fourfall.book)
+  set(book_copy ${CMAKE_CURRENT_BINARY_DIR}/fourfall.book)
+  add_custom_command(OUTPUT ${book_copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${book_source} ${book_copy}
+    DEPENDS ${book_source} COMMENT "Copying the opening book beside ${target}")
+  add_custom_target(${target}_book DEPENDS ${book_copy})
+  add_dependencies(${target} ${target}_book)
+endfunction()
