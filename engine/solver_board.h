@@ -153,7 +153,12 @@ struct TBitBoard {
     // can on its own, it loses, at the latest with the last cell (score at
     // most -1). With an odd number it can play into a column with an odd
     // number of stones itself and then answer so, which gives the same
-    // bounds from below. kNoBound when there is none.
+    // bounds from below. How late the four comes is bounded too: an empty
+    // cell in row r is filled, whatever the order of moves, by the time
+    // only the 5 - r cells above it are left, so a four whose empty cells
+    // all lie in rows 0..3 (or 0..1) comes at least two (four) moves before
+    // the last cell, which is worth one (two) more. kNoBound when there is
+    // none.
     static constexpr int kNoBound = 64;
     int ClaimEvenUpper() const {
         if ((stones & 1) != 0) return kNoBound;
@@ -161,26 +166,42 @@ struct TBitBoard {
         const std::uint64_t free = ~all & solver_bits::kBoardCells;
         if (solver_bits::HasFour(mine | (free & solver_bits::kEvenRows) | lowestOdd))
             return kNoBound;
-        return solver_bits::HasFour(Theirs() | (free & solver_bits::kOddRows & ~lowestOdd)) ? -1
-                                                                                            : 0;
+        const std::uint64_t theirs = free & solver_bits::kOddRows & ~lowestOdd;
+        if (!solver_bits::HasFour(Theirs() | theirs)) return 0;
+        return -1 - FourDelay(Theirs(), theirs);
     }
     int ClaimEvenLower() const {
         if ((stones & 1) == 0) return -kNoBound;
         const std::uint64_t lowestOdd = Playable() & solver_bits::kOddRows;
         const std::uint64_t free = ~all & solver_bits::kBoardCells;
         const std::uint64_t theirs = Theirs() | (free & solver_bits::kEvenRows);
-        const std::uint64_t ours = mine | (free & solver_bits::kOddRows & ~lowestOdd);
+        const std::uint64_t oursFree = free & solver_bits::kOddRows & ~lowestOdd;
+        const std::uint64_t ours = mine | oursFree;
         // Mostly the opponent completes four even without any of the lowest
         // cells, or with all of them; one look settles those.
         if (solver_bits::HasFour(theirs)) return -kNoBound;
         const bool anyMove = !solver_bits::HasFour(theirs | lowestOdd);
         int bound = -kNoBound;
-        for (std::uint64_t rest = lowestOdd; rest != 0 && bound < 1; rest &= rest - 1) {
+        for (std::uint64_t rest = lowestOdd; rest != 0 && bound < 3; rest &= rest - 1) {
             const std::uint64_t move = rest & (0 - rest);
             if (!anyMove && solver_bits::HasFour(theirs | (lowestOdd ^ move))) continue;
-            bound = solver_bits::HasFour(ours | move) ? 1 : 0;
+            // The move is played first, so only the other cells can delay the four.
+            const int moveBound =
+                solver_bits::HasFour(ours | move) ? 1 + FourDelay(mine | move, oursFree) : 0;
+            bound = moveBound > bound ? moveBound : bound;
         }
         return bound;
+    }
+
+    // Given that `stones` and the empty cells `cells` (odd rows only) hold
+    // a four, how much earlier than with the last cell it certainly comes,
+    // in scores of two moves each: 2 when one four needs no cell above row
+    // 1, 1 when one needs none above row 3, else 0.
+    static int FourDelay(std::uint64_t stones, std::uint64_t cells) {
+        constexpr std::uint64_t kRowsUpTo1 = solver_bits::kBottomRow * 0b000011;
+        constexpr std::uint64_t kRowsUpTo3 = solver_bits::kBottomRow * 0b001111;
+        if (solver_bits::HasFour(stones | (cells & kRowsUpTo1))) return 2;
+        return solver_bits::HasFour(stones | (cells & kRowsUpTo3)) ? 1 : 0;
     }
 
     // Plays `move`, one playable cell, for the side to move and passes the turn.

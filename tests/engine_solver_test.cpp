@@ -190,9 +190,10 @@ TEST_F(Solver, ColumnValuesAgreeWithAFullWalkOnNearFullBoards) {
 // be tested at all.
 TEST_F(Solver, ClaimEvenBoundsHoldAgainstAFullWalk) {
     std::mt19937 random(21);
-    int uppers = 0, lowers = 0, losses = 0, wins = 0;
-    for (int i = 0; i < 20000 && (uppers < 60 || lowers < 60); ++i) {
-        const std::string moves = RandomGame(random, kCells - 6 - i % 3);
+    int uppers = 0, lowers = 0, losses = 0, wins = 0, earlyLosses = 0, earlyWins = 0;
+    for (int i = 0; i < 20000 && (uppers < 60 || lowers < 60 || earlyLosses < 5 || earlyWins < 5);
+         ++i) {
+        const std::string moves = RandomGame(random, kCells - 6 - i % 5);
         const TPosition p = FromColumns(moves);
         const TBitBoard board = TBitBoard::FromPosition(p);
         if (board.CanWinNow()) continue;
@@ -204,17 +205,22 @@ TEST_F(Solver, ClaimEvenBoundsHoldAgainstAFullWalk) {
             EXPECT_LE(score, upper) << moves;
             ++uppers;
             losses += upper < 0 ? 1 : 0;
+            earlyLosses += upper < -1 ? 1 : 0;
         }
         if (lower != -TBitBoard::kNoBound) {
             EXPECT_GE(score, lower) << moves;
             ++lowers;
             wins += lower > 0 ? 1 : 0;
+            earlyWins += lower > 1 ? 1 : 0;
         }
     }
     EXPECT_GE(uppers, 60);
     EXPECT_GE(lowers, 60);
     EXPECT_GT(losses, 5);
     EXPECT_GT(wins, 5);
+    // A four low enough to bound how late it comes, on both sides.
+    EXPECT_GE(earlyLosses, 5);
+    EXPECT_GE(earlyWins, 5);
 }
 
 // The best of the column values is the value, and the columns that have it
