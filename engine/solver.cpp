@@ -291,6 +291,14 @@ int TSolver::RootScore(const TBitBoard& board) {
 }
 
 TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
+    return Solve(position, findBestColumns ? TBestColumns::All : TBestColumns::None);
+}
+
+TSolveResult TSolver::SolveNearestBest(const TPosition& position) {
+    return Solve(position, TBestColumns::NearestCentre);
+}
+
+TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns) {
     assert(IsValidPosition(position));
     if (!keepTable_) table_.Clear();
     nodes_ = 1;
@@ -321,7 +329,8 @@ TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
 
     // A column keeps the value when the opponent's score after it is at
     // most -score; a null window just above -score tells exactly that.
-    for (int c = 0; c < kColumns && findBestColumns; ++c) {
+    for (int i = 0; i < kColumns && bestColumns != TBestColumns::None; ++i) {
+        const int c = bestColumns == TBestColumns::All ? i : kCentreFirst[i];
         const std::uint64_t move = playable & solver_bits::ColumnCells(c);
         if (move == 0) continue;
         bool keeps = false;
@@ -341,7 +350,10 @@ TSolveResult TSolver::Solve(const TPosition& position, bool findBestColumns) {
                 return result;
             }
         }
-        if (keeps) result.bestColumns = static_cast<std::uint8_t>(result.bestColumns | 1u << c);
+        if (keeps) {
+            result.bestColumns = static_cast<std::uint8_t>(result.bestColumns | 1u << c);
+            if (bestColumns == TBestColumns::NearestCentre) break;
+        }
     }
 
     result.complete = true;

@@ -98,6 +98,12 @@ class TSolver {
     // only the value is solved and bestColumns stays 0.
     TSolveResult Solve(const TPosition& position, bool findBestColumns = true);
 
+    // As Solve, but bestColumns holds only the best column nearest the
+    // centre (of two as near, the left one): what a hint shows, found by
+    // trying the columns from the centre out and stopping at the first that
+    // keeps the value, which spares the searches of the others.
+    TSolveResult SolveNearestBest(const TPosition& position);
+
     // The exact value of every column of `position` (valid, no four
     // standing). The columns with the best value are Solve's best columns.
     // Starts from an empty table as Solve does; allocates nothing.
@@ -112,6 +118,9 @@ class TSolver {
     std::size_t TableEntries() const { return table_.Entries(); }
 
   private:
+    enum class TBestColumns { None, All, NearestCentre };
+    TSolveResult Solve(const TPosition& position, TBestColumns bestColumns);
+
     // The score of `board`, whose side to move cannot complete four at once,
     // against the window (alpha, beta) with alpha < beta:
     //   true score <= alpha        returns r with true score <= r <= alpha

@@ -35,7 +35,7 @@ class TGame;
 struct TPerfectPlayJob {
     std::uint64_t ticket = 0;  // names the job; every answer carries it
     TPosition position{};      // valid, in play, no four standing
-    bool hint = false;         // the position's value and best columns first
+    bool hint = false;         // the position's value and hint column first
     std::uint8_t columns = 0;  // bit c: the value of dropping into column c
 };
 
@@ -48,9 +48,11 @@ struct TPerfectPlayAnswer {
     };
     std::uint64_t ticket = 0;
     Kind kind = Kind::Done;
-    int column = -1;               // 0..6 for Column
-    int value = 0;                 // as above, for the job position's side to move
-    std::uint8_t bestColumns = 0;  // bit c set for each column that keeps the value
+    int column = -1;  // 0..6 for Column
+    int value = 0;    // as above, for the job position's side to move
+    // Bit c set for columns c that keep the value: at least the one nearest
+    // the centre (the solver looks for no other), never one that does not.
+    std::uint8_t bestColumns = 0;
 };
 
 // The solver as TPerfectPlay sees it. Both calls return at once: the work is

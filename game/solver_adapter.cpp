@@ -31,7 +31,7 @@ void TSolverAdapter::SetStopFlag(const TSolveStop* stop) {
 bool TSolverAdapter::SolvePosition(const TPosition& position, int& value,
                                    std::uint8_t& bestColumns) {
     if (Stopped()) return false;
-    const TSolveResult result = solver_.Solve(position);
+    const TSolveResult result = solver_.SolveNearestBest(position);
     if (!result.complete) return false;
     value = result.value;
     bestColumns = result.bestColumns;

@@ -1,7 +1,7 @@
 // The exact solver as the window's hint and analysis row use it.
 //
 // The one place that knows the engine's solver: the position's value and
-// best columns come from one solve, and the value of each column from a
+// the hint's column come from one solve, and the value of each column from a
 // solve of the position after that drop, its value turned round to the side
 // that dropped the stone. The solves keep one table between them, whose
 // bounds hold whatever position they were found under, so each column's
@@ -56,7 +56,10 @@ class TSolverAdapter {
     void SetStopFlag(const TSolveStop* stop);
 
     // The value of `position` (valid, no four standing, not full) for its
-    // side to move and the columns that keep it. False when stopped.
+    // side to move and, as a one-bit mask, the column a hint shows: of the
+    // columns that keep the value, the one nearest the centre. Only that
+    // column is looked for, which spares the searches of the others. False
+    // when stopped.
     bool SolvePosition(const TPosition& position, int& value, std::uint8_t& bestColumns);
 
     // The value for `position`'s side to move of dropping its stone into

@@ -135,6 +135,14 @@ TEST_F(Solver, KnownPositions) {
     }
 }
 
+// Of the best columns, the hint's: the one nearest the centre, the left one
+// of two as near.
+std::uint8_t NearestCentre(std::uint8_t columns) {
+    for (const int c : {3, 2, 4, 1, 5, 0, 6})
+        if ((columns >> c) & 1) return static_cast<std::uint8_t>(1u << c);
+    return 0;
+}
+
 TEST_F(Solver, AgreesWithAFullWalkOnNearFullBoards) {
     std::mt19937 random(12);
     int wins = 0, losses = 0, draws = 0;
@@ -146,6 +154,9 @@ TEST_F(Solver, AgreesWithAFullWalkOnNearFullBoards) {
         ASSERT_TRUE(result.complete);
         EXPECT_EQ(result.value, expected.value) << moves;
         EXPECT_EQ(result.bestColumns, expected.columns) << moves;
+        const TSolveResult nearest = solver.SolveNearestBest(p);
+        EXPECT_EQ(nearest.value, expected.value) << moves;
+        EXPECT_EQ(nearest.bestColumns, NearestCentre(expected.columns)) << moves;
         // The same position seen in a mirror: the same value, mirrored moves.
         const TSolveResult mirror = solver.Solve(Mirrored(p));
         EXPECT_EQ(mirror.value, expected.value) << moves;

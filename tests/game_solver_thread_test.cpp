@@ -42,8 +42,8 @@ std::vector<int> ColumnValues(TSolverAdapter& adapter, const TPosition& p) {
     return values;
 }
 
-// The best of the column values must be the position's value, reached by
-// exactly its best columns.
+// The best of the column values must be the position's value, and the
+// hint's column the one nearest the centre of the columns that reach it.
 void ExpectColumnsAgreeWithPosition(TSolverAdapter& adapter, const TPosition& p) {
     int value = 0;
     std::uint8_t best = 0;
@@ -56,7 +56,8 @@ void ExpectColumnsAgreeWithPosition(TSolverAdapter& adapter, const TPosition& p)
         EXPECT_FALSE(BetterValue(v, value)) << "column " << c;
         if (v == value) reached = static_cast<std::uint8_t>(reached | 1u << c);
     }
-    EXPECT_EQ(reached, best);
+    ASSERT_NE(reached, 0);
+    EXPECT_EQ(best, 1u << ColumnNearestCentre(reached)) << int{reached};
 }
 
 TEST(SolverAdapterTest, EachColumnsValueAgreesWithThePositionsValue) {
@@ -220,7 +221,8 @@ TEST(SolverThreadTest, ANewJobAbandonsTheOneInHand) {
     const std::vector<TPerfectPlayAnswer> got = answers.For(2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].value, 3);
-    EXPECT_EQ(got[0].bestColumns, 0b0010010);
+    // Columns 2 and 5 both win; 5 is nearer the centre.
+    EXPECT_EQ(got[0].bestColumns, 0b0010000);
 }
 
 TEST(SolverThreadTest, StopAndDestructionEndALongSolveAtOnce) {
