@@ -138,6 +138,12 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (alpha >= beta) return alpha;
     }
 
+    // The book before anything that searches: a forced move would otherwise
+    // lead a position the book holds into a search one stone deeper.
+    assert(tableKey == std::min(board.Key(), MirroredKey(board.Key())));
+    int booked = 0;
+    if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
+
     // A forced move's score is exactly the child's, which the child looks up
     // and stores itself; an entry of our own would only cost a memory access.
     if ((safe & (safe - 1)) == 0) {
@@ -147,10 +153,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     }
 
     // Mirror images share one entry; the entry's move is then mirrored too.
-    assert(tableKey == std::min(board.Key(), MirroredKey(board.Key())));
     const bool flip = tableKey != board.Key();
-    int booked = 0;
-    if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
     const TTableEntry known = table_.Probe(tableKey);
     int tableMove = -1;
     if (known.found) {

@@ -375,4 +375,28 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
     EXPECT_EQ(ScoreToValue(score, kCells), 41);
 }
 
+// Short of the book's deepest stones, a position's value, best columns and
+// every column's value are lookups: the root and at most one position per
+// column, forced replies included.
+TEST(RepositoryBook, MakesEveryAnswerShortOfItsDeepestALookup) {
+    TOpeningBook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(FOURFALL_SOURCE_DIR "/tools/book/fourfall.book", error)) << error;
+    TSolver solver(std::size_t{16} << 20);
+    solver.SetBook(&book);
+    TPosition empty;
+    ClearPosition(empty);
+    std::size_t checked = 0;
+    ForEachPosition(empty, book.Stones() - 1, [&](const TPosition& p) {
+        if (TBitBoard::FromPosition(p).CanWinNow()) return;
+        const TSolveResult whole = solver.Solve(p);
+        const TColumnValues columns = solver.SolveColumns(p);
+        ASSERT_TRUE(whole.complete && columns.complete);
+        EXPECT_LE(whole.positions, 1u + kColumns) << checked;
+        EXPECT_LE(columns.positions, 1u + kColumns) << checked;
+        ++checked;
+    });
+    EXPECT_GT(checked, 100u);
+}
+
 }  // namespace
