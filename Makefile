@@ -266,13 +266,13 @@ solve-bench-games: deps $(BUILD)/build.ninja
 	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED) --columns
 
 # Remakes the solver's opening book, tools/book/fourfall.book: every position
-# of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Five stones make
-# the value and every column of a position of up to four stones a lookup; the
-# positions of the deepest level cost nearly all the time, about 26 minutes on
-# two cores, and the result is the committed book byte for byte. Each score is
+# of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Six stones make
+# the value and every column of a position of up to five stones a lookup; the
+# positions of the deepest level cost nearly all the time, about 28 minutes on
+# two cores. Each score is
 # kept in tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.
-BOOK_STONES  ?= 5
+BOOK_STONES  ?= 6
 BOOK_THREADS ?= $(JOBS)
 .PHONY: book
 book: deps $(BUILD)/build.ninja
