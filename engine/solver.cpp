@@ -140,7 +140,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
 
     // The book before anything that searches: a forced move would otherwise
     // lead a position the book holds into a search one stone deeper.
-    assert(tableKey == std::min(board.Key(), MirroredKey(board.Key())));
+    assert(tableKey == CanonicalKey(board));
     int booked = 0;
     if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
 
@@ -254,9 +254,8 @@ int TSolver::RootScore(const TBitBoard& board) {
     int upper = (empty - 1) / 2;
     rootEmpty_ = empty;
     if (book_ != nullptr) {
-        const std::uint64_t key = board.Key();
         int booked = 0;
-        if (book_->Find(std::min(key, MirroredKey(key)), board.stones, booked)) return booked;
+        if (book_->Find(CanonicalKey(board), board.stones, booked)) return booked;
     }
     // The sign first: most positions are near a draw, and a window at 0 is
     // the cheapest to settle there. Then the range narrows from the end

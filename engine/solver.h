@@ -20,7 +20,6 @@
 // one core and allocates only its table.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -132,9 +131,8 @@ class TSolver {
     int Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t theirFourCells,
                 std::uint64_t tableKey);
     int Negamax(const TBitBoard& board, int alpha, int beta) {
-        const std::uint64_t key = board.Key();
         return Negamax(board, alpha, beta, solver_bits::FourCompletingCells(board.Theirs()),
-                       std::min(key, MirroredKey(key)));
+                       CanonicalKey(board));
     }
 
     // The exact score of `board` under the same assumption, by null windows.

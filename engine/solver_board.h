@@ -20,6 +20,7 @@
 // of bits in all. A move is the single bit of the cell it fills.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -236,3 +237,10 @@ constexpr Word MirroredKeyOf(Word key) {
 }
 
 constexpr std::uint64_t MirroredKey(std::uint64_t key) { return MirroredKeyOf(key); }
+
+// The key the table and the book keep a position under: the smaller of its
+// own and its mirror image's, so that the two share one entry.
+inline std::uint64_t CanonicalKey(const TBitBoard& board) {
+    const std::uint64_t key = board.Key();
+    return std::min(key, MirroredKey(key));
+}

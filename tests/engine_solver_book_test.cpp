@@ -25,8 +25,7 @@ using engine_test::FromColumns;
 constexpr std::size_t kTestTable = std::size_t{4} << 20;
 
 std::uint64_t CanonicalKey(const TPosition& p) {
-    const std::uint64_t key = TBitBoard::FromPosition(p).Key();
-    return std::min(key, MirroredKey(key));
+    return ::CanonicalKey(TBitBoard::FromPosition(p));
 }
 
 // Calls `visit` for `root` and every position reachable from it by moves

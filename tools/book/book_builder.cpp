@@ -23,11 +23,6 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-std::uint64_t CanonicalKey(const TBitBoard& board) {
-    const std::uint64_t key = board.Key();
-    return std::min(key, MirroredKey(key));
-}
-
 // The positions of each stone count, one per mirror pair, in the order first
 // met, walking from `root`.
 std::vector<std::vector<TPosition>> Positions(const TPosition& root, int stones) {
