@@ -65,6 +65,32 @@ constexpr int kTableMoveBonus = 128;
 
 using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
+// A lower bound on the score of `board`, one stone past the book's depth,
+// from the positions before its last stone: each of them scores at least
+// minus this one's, of which it is a child, so this one scores at least
+// minus the score of each of them that the book holds. Below every score
+// when it holds none.
+int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board) {
+    int lower = -kCells;
+    if (board.stones != book.Stones() + 1) return lower;
+    const std::uint64_t theirs = board.Theirs();
+    for (int c = 0; c < kColumns; ++c) {
+        const std::uint64_t column = board.all & solver_bits::ColumnCells(c);
+        if (column == 0) continue;
+        // Only a column topped by the side that moved last can have taken
+        // the last stone.
+        const std::uint64_t top = std::uint64_t{1} << (63 - std::countl_zero(column));
+        if ((top & theirs) == 0) continue;
+        TBitBoard parent;
+        parent.all = board.all ^ top;
+        parent.mine = theirs ^ top;
+        parent.stones = board.stones - 1;
+        int score = 0;
+        if (book.Find(CanonicalKey(parent), parent.stones, score)) lower = std::max(lower, -score);
+    }
+    return lower;
+}
+
 }  // namespace
 
 int ValueToScore(int value, int empty) {
@@ -256,6 +282,7 @@ int TSolver::RootScore(const TBitBoard& board) {
     if (book_ != nullptr) {
         int booked = 0;
         if (book_->Find(CanonicalKey(board), board.stones, booked)) return booked;
+        lower = std::max(lower, ParentsLowerBound(*book_, board));
     }
     // The sign first: most positions are near a draw, and a window at 0 is
     // the cheapest to settle there. Then the range narrows from the end

@@ -97,6 +97,32 @@ TEST(BookMaker, EntriesAreFreshSolvesAndTheBookChangesNoAnswer) {
     EXPECT_GT(stored.size(), 100u);
 }
 
+// A position one stone deeper than the book starts from the bound its
+// booked parents give; a wrong bound (the parent's score unturned, or a
+// parent that is not one) changes answers here.
+TEST(BookMaker, PositionsOnePastTheBookKeepTheirAnswersWithFewerPositions) {
+    const SmallBook& small = Small();
+    TSolver plain(kTestTable);
+    TSolver booked(kTestTable);
+    booked.SetBook(&small.book);
+    std::uint64_t plainPositions = 0;
+    std::uint64_t bookedPositions = 0;
+    int past = 0;
+    ForEachPosition(small.root, small.stones + 1, [&](const TPosition& p) {
+        if (p.MoveCount != small.stones + 1 || TBitBoard::FromPosition(p).CanWinNow()) return;
+        ++past;
+        const TSolveResult fresh = plain.Solve(p);
+        const TSolveResult withBook = booked.Solve(p);
+        ASSERT_TRUE(fresh.complete && withBook.complete);
+        EXPECT_EQ(withBook.value, fresh.value);
+        EXPECT_EQ(withBook.bestColumns, fresh.bestColumns);
+        plainPositions += fresh.positions;
+        bookedPositions += withBook.positions;
+    });
+    EXPECT_GT(past, 100);
+    EXPECT_LT(bookedPositions, plainPositions);
+}
+
 TEST(BookMaker, AStoppedRunsJournalIsTakenUpAndItsTornLastRecordCut) {
     const SmallBook& small = Small();
     const std::string journal = testing::TempDir() + "fourfall_book_test.journal";
