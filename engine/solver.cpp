@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -48,6 +50,14 @@ struct TMoveList {
         column[i] = c;
         score[i] = s;
     }
+
+    void SwapFirstTwo() {
+        std::swap(move[0], move[1]);
+        std::swap(key[0], key[1]);
+        std::swap(fourCells[0], fourCells[1]);
+        std::swap(column[0], column[1]);
+        std::swap(score[0], score[1]);
+    }
 };
 
 // Above this many empty cells a position's subtree is large enough that
@@ -62,6 +72,9 @@ constexpr std::uint64_t kFirstMoverRows = solver_bits::kBottomRow * 0b010101;
 constexpr std::uint64_t kSecondMoverRows = solver_bits::kBottomRow * 0b101010;
 // Above any count of threats, so the table's move always goes first.
 constexpr int kTableMoveBonus = 128;
+// A helper thread takes its own way above this many empty cells, where the
+// subtrees are large enough to be worth searching side by side.
+constexpr int kHelperPartsEmpty = 24;
 
 using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
@@ -105,11 +118,67 @@ int ScoreToValue(int score, int empty) {
     return 0;
 }
 
+// The helper's own table is the smallest there is and never used: its
+// slots are replaced by the main solver's before each solve.
+struct TSolver::THelper {
+    TSolver solver{0};
+    std::atomic<int> stop{0};
+    std::atomic<int> done{0};
+};
+
 TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes) {}
+TSolver::TSolver(TSolver&&) noexcept = default;
+TSolver& TSolver::operator=(TSolver&&) noexcept = default;
+TSolver::~TSolver() = default;
+
+void TSolver::SetHelperThread(bool on) {
+    if (!on) {
+        helper_.reset();
+        return;
+    }
+    if (helper_ != nullptr) return;
+    table_.UseWholeTable();
+    helper_ = std::make_unique<THelper>();
+    helper_->solver.variant_ = true;
+    helper_->solver.SetKeepTable(true);
+    helper_->solver.SetStopFlag(&helper_->stop);
+}
+
+template <typename Work>
+auto TSolver::WithHelper(const Work& solve) {
+    if (helper_ == nullptr) return solve(*this);
+    THelper& helper = *helper_;
+    helper.solver.table_.ShareSlotsOf(table_);
+    helper.solver.book_ = book_;
+    helper.stop.store(0);
+    helper.done.store(0);
+    decltype(solve(*this)) theirs;
+    std::thread thread;
+    try {
+        thread = std::thread([&] {
+            theirs = solve(helper.solver);
+            helper.done.store(1);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the solve runs alone.
+    }
+    auto ours = solve(*this);
+    if (!thread.joinable()) return ours;
+    helper.stop.store(1);
+    thread.join();
+    // Both answers are exact; whichever thread finished first stopped the
+    // other, and its answer is the one.
+    const std::uint64_t positions = nodes_ + helper.solver.nodes_;
+    auto& answer = ours.complete ? ours : theirs;
+    answer.positions = positions;
+    return answer;
+}
 
 void TSolver::Poll() {
     table_.GrowIfCrowded();
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed) != 0) stopped_ = true;
+    // The helper has the answer: searching on would only repeat it.
+    if (helper_ != nullptr && helper_->done.load(std::memory_order_relaxed) != 0) stopped_ = true;
     if (progress_ != nullptr && !stopped_) {
         TSolveProgress progress{nodes_, ScoreToValue(rootLower_, rootEmpty_),
                                 ScoreToValue(rootUpper_, rootEmpty_)};
@@ -254,6 +323,12 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (childKnown.found && -childKnown.upper >= beta) return -childKnown.upper;
     }
 
+    // A helper parts ways with the main search where nothing is known yet,
+    // so that each finds settled in the table what the other has searched
+    // instead of both racing through the same subtree.
+    if (variant_ && tableMove < 0 && empty > kHelperPartsEmpty && moves.size > 1)
+        moves.SwapFirstTwo();
+
     int bestColumn = -1;
     for (int i = 0; i < moves.size; ++i) {
         TBitBoard child = board;
@@ -330,6 +405,11 @@ TSolveResult TSolver::SolveNearestBest(const TPosition& position) {
 TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns) {
     assert(IsValidPosition(position));
     if (!keepTable_) table_.Clear();
+    return WithHelper(
+        [&](TSolver& solver) { return solver.SolveFromTable(position, bestColumns); });
+}
+
+TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bestColumns) {
     nodes_ = 1;
     stopped_ = false;
     rootColumn_ = -1;
@@ -394,6 +474,10 @@ TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns)
 TColumnValues TSolver::SolveColumns(const TPosition& position) {
     assert(IsValidPosition(position));
     if (!keepTable_) table_.Clear();
+    return WithHelper([&](TSolver& solver) { return solver.ColumnsFromTable(position); });
+}
+
+TColumnValues TSolver::ColumnsFromTable(const TPosition& position) {
     nodes_ = 1;
     stopped_ = false;
     TColumnValues result;
@@ -403,8 +487,10 @@ TColumnValues TSolver::SolveColumns(const TPosition& position) {
     const std::uint64_t winning = board.MyWinningCells() & playable;
     // The children share the table, which holds bounds that are true
     // whichever root they were found under, so what one child's search
-    // learnt about common positions serves the next.
-    for (const int c : kCentreFirst) {
+    // learnt about common positions serves the next. A helper starts from
+    // the edge, so that the two threads meet in the middle.
+    for (int i = 0; i < kColumns; ++i) {
+        const int c = kCentreFirst[variant_ ? kColumns - 1 - i : i];
         const std::uint64_t move = playable & solver_bits::ColumnCells(c);
         if (move == 0) continue;
         result.playable = static_cast<std::uint8_t>(result.playable | 1u << c);

@@ -17,12 +17,13 @@
 // windows that narrow the value down, over bitboards, with a transposition
 // table of fixed size; bounds from answering every move on top of it
 // (TBitBoard::ClaimEvenUpper) end many searches before they start. It uses
-// one core and allocates only its table.
+// one core and allocates only its table, unless asked for a helper thread.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/position.h"
 #include "engine/solver_board.h"
@@ -75,6 +76,9 @@ class TSolver {
 
     // Allocates the table once; throws std::bad_alloc when that fails.
     explicit TSolver(std::size_t tableBytes = kDefaultTableBytes);
+    TSolver(TSolver&&) noexcept;
+    TSolver& operator=(TSolver&&) noexcept;
+    ~TSolver();
 
     // The solve stops soon after *stop becomes non-zero (it may be set from
     // a signal handler) and returns an incomplete result. An int, because
@@ -114,11 +118,31 @@ class TSolver {
     // many solves of related positions, as the book does.
     void SetKeepTable(bool keep) { keepTable_ = keep; }
 
+    // With `on`, every solve also runs on a second thread, started for the
+    // solve and ended with it, which searches the same position with a few
+    // moves in another order and shares the table: each thread then finds
+    // settled what the other has searched, and on a second core the answer
+    // comes sooner. The answers stay exactly those of one thread; the
+    // positions counted are both threads' and vary from run to run. The
+    // table is emptied and keeps its whole size from then on. Where no
+    // thread can be started a solve runs alone. Not while a solve runs.
+    void SetHelperThread(bool on);
+
     std::size_t TableEntries() const { return table_.Entries(); }
 
   private:
     enum class TBestColumns { None, All, NearestCentre };
+    struct THelper;
+
     TSolveResult Solve(const TPosition& position, TBestColumns bestColumns);
+    // The solves themselves, from the table as it is.
+    TSolveResult SolveFromTable(const TPosition& position, TBestColumns bestColumns);
+    TColumnValues ColumnsFromTable(const TPosition& position);
+    // Runs `solve` (a TSolveResult or TColumnValues of a TSolver&) here and,
+    // with a helper, on the helper's thread too; the helper's positions are
+    // added to this one's answer.
+    template <typename Work>
+    auto WithHelper(const Work& solve);
 
     // The score of `board`, whose side to move cannot complete four at once,
     // against the window (alpha, beta) with alpha < beta:
@@ -154,4 +178,7 @@ class TSolver {
     // The column SolveColumns is solving, whose value is the negated score of
     // the root of RootScore; -1 when the root is the position itself.
     int rootColumn_ = -1;
+    // This solver is a helper: it takes moves in the other order.
+    bool variant_ = false;
+    std::unique_ptr<THelper> helper_;
 };

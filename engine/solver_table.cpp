@@ -54,7 +54,20 @@ TTranspositionTable::TTranspositionTable(std::size_t bytes) : bits_(kMinBits) {
     auto* slots = static_cast<std::uint64_t*>(std::align(kHugePage, tableBytes, start, space));
     // Only a hint: without huge pages the table works the same, more slowly.
     madvise(slots, tableBytes, MADV_HUGEPAGE);
-    slots_ = std::unique_ptr<std::uint64_t, Unmap>(slots, Unmap{mapping, mapped});
+    slots_ = std::shared_ptr<std::uint64_t>(slots, Unmap{mapping, mapped});
+}
+
+void TTranspositionTable::UseWholeTable() {
+    whole_ = true;
+    Clear();
+}
+
+void TTranspositionTable::ShareSlotsOf(const TTranspositionTable& other) {
+    bits_ = other.bits_;
+    SetActiveBits(other.activeBits_);
+    generation_ = other.generation_;
+    whole_ = true;
+    slots_ = other.slots_;
 }
 
 void TTranspositionTable::Grow() {
@@ -86,7 +99,7 @@ void TTranspositionTable::Grow() {
 }
 
 void TTranspositionTable::Clear() {
-    SetActiveBits(bits_ < kStartBits ? bits_ : kStartBits);
+    SetActiveBits(whole_ || bits_ < kStartBits ? bits_ : kStartBits);
     if (++generation_ <= 0xFF) return;
     // Give the pages back rather than write zeros over them: they read as
     // zeros again and are taken anew only where the next solves go, whereas

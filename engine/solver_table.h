@@ -25,9 +25,16 @@
 // memory instead of the whole table. The n above is the active a; the key
 // bits kept in a slot are 50 - a, and growing moves each slot to the bucket
 // its highest kept bit chooses.
+// Two solvers may share one table, each on a thread of its own
+// (ShareSlotsOf): the table then keeps its whole size from the start, and
+// every slot is read and written whole, as one atomic word, so that a
+// reader sees one writer's entry or another's, never a mix; an entry lost
+// to a race is only a position to search again.
+//
 // Scores are the solver's internal scores, -21..21 (see solver.h).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -57,16 +64,27 @@ class TTranspositionTable {
     // positions have been stored since the last growth as there are slots
     // (fuller, collisions start to cost searches), and the table has room.
     void GrowIfCrowded() {
-        if (2 * stored_ >= ActiveEntries() && activeBits_ < bits_) Grow();
+        if (2 * stored_ >= ActiveEntries() && activeBits_ < bits_ && !whole_) Grow();
     }
+
+    // Forgets everything and uses all slots from now on, never growing:
+    // what a table shared between threads needs, since growing moves
+    // entries under a reader.
+    void UseWholeTable();
+
+    // Makes this table a second view of `other`'s slots, which must be
+    // using its whole table: entries either stores are the other's too.
+    // The views agree while neither clears; `other` clears, and this one
+    // shares anew after it.
+    void ShareSlotsOf(const TTranspositionTable& other);
 
     TTableEntry Probe(std::uint64_t key) const {
         const std::uint64_t mixed = Mix(key);
-        const std::uint64_t* bucket = Bucket(mixed);
-        std::uint64_t word = bucket[0];
+        std::uint64_t* bucket = Bucket(mixed);
+        std::uint64_t word = Load(bucket[0]);
         TTableEntry entry;
         if (!Holds(word, mixed)) {
-            word = bucket[1];
+            word = Load(bucket[1]);
             if (!Holds(word, mixed)) return entry;
         }
         entry.found = true;
@@ -112,6 +130,15 @@ class TTranspositionTable {
     // far apart in the top bits.
     static std::uint64_t Mix(std::uint64_t key) { return (key * 0x1'3C6E'F372'FE95ull) & kKeyMask; }
 
+    // A slot another thread may be writing: relaxed atomic accesses, which
+    // on a 64-bit processor are the plain loads and stores.
+    static std::uint64_t Load(std::uint64_t& slot) {
+        return std::atomic_ref<std::uint64_t>(slot).load(std::memory_order_relaxed);
+    }
+    static void Put(std::uint64_t& slot, std::uint64_t word) {
+        std::atomic_ref<std::uint64_t>(slot).store(word, std::memory_order_relaxed);
+    }
+
     std::uint64_t* Bucket(std::uint64_t mixed) const {
         return slots_.get() + ((mixed >> checkBits_) << 1);
     }
@@ -127,22 +154,24 @@ class TTranspositionTable {
         const std::uint64_t mixed = Mix(key);
         std::uint64_t* bucket = Bucket(mixed);
         std::uint64_t* slot = bucket;
-        std::uint64_t word = bucket[0];
+        const std::uint64_t first = Load(bucket[0]);
+        std::uint64_t word = first;
         if (!Holds(word, mixed)) {
             slot = bucket + 1;
-            word = bucket[1];
+            word = Load(bucket[1]);
             if (!Holds(word, mixed)) {
                 // A new position: it takes the first slot if its subtree is
                 // at least as large as the one there, which moves to the
                 // second, and otherwise the second slot.
-                const std::uint64_t first = bucket[0];
                 if ((first >> kGenerationShift) != generation_ || EmptyOf(first) <= empty) {
-                    bucket[1] = first;
+                    Put(bucket[1], first);
                     slot = bucket;
                 }
                 word = (mixed & checkMask_) | (generation_ << kGenerationShift) |
                        (static_cast<std::uint64_t>(empty) << kEmptyShift);
-                ++stored_;
+                // Counted for growing only; a shared table, which never
+                // grows, must not count from two threads.
+                if (!whole_) ++stored_;
             }
         }
         word &= ~(kBoundMask << shift);
@@ -151,7 +180,7 @@ class TTranspositionTable {
             word &= ~(kMoveMask << kMoveShift);
             word |= static_cast<std::uint64_t>(move + 1) << kMoveShift;
         }
-        *slot = word;
+        Put(*slot, word);
     }
 
     // Gives the whole mapping back, of which the slots are an aligned part.
@@ -171,5 +200,7 @@ class TTranspositionTable {
     std::uint64_t checkMask_;
     std::uint64_t generation_ = 1;
     std::size_t stored_ = 0;  // new positions stored since Clear or the last growth
-    std::unique_ptr<std::uint64_t, Unmap> slots_;
+    bool whole_ = false;      // all slots in use, never growing (UseWholeTable)
+    // Shared by the views of one table (ShareSlotsOf); the last unmaps it.
+    std::shared_ptr<std::uint64_t> slots_;
 };

@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/evaluate.h"
 
 TSolverAdapter::TSolverAdapter(std::size_t tableBytes, const std::vector<std::string>& bookPaths)
     : solver_(tableBytes) {
     solver_.SetKeepTable(true);
+    // 0 when the system cannot tell: then one thread, as on one core.
+    solver_.SetHelperThread(std::thread::hardware_concurrency() > 1);
     if (bookPaths.empty()) return;
     for (const std::string& path : bookPaths) {
         if (!std::ifstream(path, std::ios::binary)) continue;

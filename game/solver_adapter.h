@@ -7,7 +7,10 @@
 // bounds hold whatever position they were found under, so each column's
 // solve starts from what the hint's solve and the other columns' learnt,
 // and the next position's from what this one's did. The opening book, when
-// there is one, answers the early positions outright.
+// there is one, answers the early positions outright. On a machine with more
+// than one core a second thread helps each solve, sharing the table: the
+// answers are the same, and the long solves of early positions take about
+// two thirds of the time.
 //
 // Values are counted as in game/perfect_play.h: the moves of the line from
 // the side to move, its next move being move 1.
@@ -38,7 +41,8 @@ class TSolverAdapter {
     // that also runs the game spares easily. The positions the window asks
     // about are ones a player meets, solved one at a time, and their solves
     // stay far smaller than the solves of early openings the tool's table is
-    // sized for; pages are taken only as the solver writes them.
+    // sized for; pages are taken only as the solver writes them. Both
+    // threads share it.
     static constexpr std::size_t kTableBytes = std::size_t{64} << 20;
 
     // Allocates the table; throws std::bad_alloc when that fails. Reads the

@@ -310,6 +310,47 @@ TEST_F(Solver, EverySolveStartsAfresh) {
     EXPECT_EQ(again.positions, alone);
 }
 
+// A helper thread shares the table and searches in another order; whichever
+// thread finishes first gives the answer, so every answer must be exactly a
+// lone solver's, whichever won the race, through the wiping of the table
+// between solves and its keeping, and a stop must end both threads.
+TEST_F(Solver, AHelperThreadChangesNoAnswer) {
+    TSolver helped(kTestTable);
+    helped.SetHelperThread(true);
+    std::mt19937 random(19);
+    for (int i = 0; i < 36; ++i) {
+        const std::string moves = RandomGame(random, 12 + i % 18);
+        const TPosition p = FromColumns(moves);
+        helped.SetKeepTable(i % 2 == 1);
+        const TSolveResult alone = solver.Solve(p);
+        const TSolveResult both = helped.Solve(p);
+        ASSERT_TRUE(both.complete) << moves;
+        EXPECT_EQ(both.value, alone.value) << moves;
+        EXPECT_EQ(both.bestColumns, alone.bestColumns) << moves;
+        EXPECT_EQ(helped.SolveNearestBest(p).bestColumns, solver.SolveNearestBest(p).bestColumns)
+            << moves;
+        const TColumnValues columns = solver.SolveColumns(p);
+        const TColumnValues bothColumns = helped.SolveColumns(p);
+        ASSERT_TRUE(bothColumns.complete) << moves;
+        EXPECT_EQ(bothColumns.playable, columns.playable) << moves;
+        for (int c = 0; c < kColumns; ++c) {
+            if ((columns.playable >> c) & 1) {
+                EXPECT_EQ(bothColumns.value[c], columns.value[c]) << moves << " column " << c;
+            }
+        }
+    }
+
+    std::atomic<int> stop{0};
+    helped.SetStopFlag(&stop);
+    helped.SetProgress(
+        [](void* context, const TSolveProgress&) {
+            static_cast<std::atomic<int>*>(context)->store(1);
+        },
+        &stop);
+    EXPECT_FALSE(helped.Solve(FromColumns("")).complete);
+    EXPECT_FALSE(helped.SolveColumns(FromColumns("")).complete);
+}
+
 // A bound on a large subtree must outlive any number of small positions
 // stored after it, even in the smallest table, where they share its bucket
 // many times over; and the newest small position is still there to be found.
@@ -477,6 +518,10 @@ TEST(SolveMode, PrintsValueAndBestColumns) {
     EXPECT_EQ(WithoutCounts(run.out),
               "3344 +3 25\n223344 +1 15\n627364 -2 1234567\n"
               "442761225377252342545563474175371666631311 0 0\n");
+    const Outcome threads =
+        Analyze({"--solve", "--table", "4", "--threads", "2"}, "3344\n 223344 \r\n627364\n");
+    EXPECT_EQ(threads.status, 0) << threads.err;
+    EXPECT_EQ(WithoutCounts(threads.out), "3344 +3 25\n223344 +1 15\n627364 -2 1234567\n");
 }
 
 TEST(SolveMode, BadLinesAndOptionsAsInTheLevelMode) {
@@ -499,6 +544,9 @@ TEST(SolveMode, BadLinesAndOptionsAsInTheLevelMode) {
         {{"--solve", "--table"}, "--table needs a value"},
         {{"--solve=1"}, "--solve takes no value"},
         {{"--solve", "--bench"}, "--solve and --bench cannot be combined"},
+        {{"--solve", "--threads", "3"}, "threads must be 1 or 2, not '3'"},
+        {{"--solve", "--threads=0"}, "threads must be 1 or 2, not '0'"},
+        {{"--threads", "2"}, "--threads needs --solve"},
     };
     for (const Row& r : rows) {
         const Outcome run = Analyze(r.args, "3344\n");

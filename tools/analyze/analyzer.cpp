@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fourfall-analyze [--level N] [--seed S]\n"
-    "       fourfall-analyze --solve [--columns] [--table MIB] [--book FILE | --no-book]\n"
+    "       fourfall-analyze --solve [--columns] [--table MIB] [--threads N]\n"
+    "                        [--book FILE | --no-book]\n"
     "       fourfall-analyze --bench\n"
     "       fourfall-analyze --help\n";
 
@@ -59,6 +60,10 @@ constexpr const char* kHelp =
     "              best ones (see below)\n"
     "  --book FILE with --solve, read the opening book from FILE\n"
     "  --no-book   with --solve, search every position, book or not\n"
+    "  --threads N with --solve, 1 or 2 (default 1): with 2 a second thread\n"
+    "              searches beside the first and the answer comes sooner; the\n"
+    "              values and columns are the same, the positions counted are\n"
+    "              both threads' and vary from run to run\n"
     "  --help      show this text\n"
     "\n"
     "With --solve, the five fields of each output line are:\n"
@@ -193,6 +198,13 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
                         ", not " + Quoted(value);
                 return false;
             }
+        } else if (name == "--threads") {
+            if (!takeValue()) return false;
+            if (!ParseNumber(value, options.threads) || options.threads < 1 ||
+                options.threads > 2) {
+                error = "threads must be 1 or 2, not " + Quoted(value);
+                return false;
+            }
         } else if (name == "--level" || name == "--seed") {
             if (!takeValue()) return false;
             if (name == "--level") {
@@ -212,7 +224,7 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
             return false;
         }
         if (hasValue && name != "--level" && name != "--seed" && name != "--table" &&
-            name != "--book") {
+            name != "--book" && name != "--threads") {
             error = name + " takes no value";
             return false;
         }
@@ -221,10 +233,12 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
         error = "--solve and --bench cannot be combined";
         return false;
     }
-    if (!options.solve && (options.columns || options.noBook || !options.book.empty())) {
-        error = std::string(options.columns  ? "--columns"
-                            : options.noBook ? "--no-book"
-                                             : "--book") +
+    if (!options.solve &&
+        (options.columns || options.noBook || !options.book.empty() || options.threads != 1)) {
+        error = std::string(options.columns         ? "--columns"
+                            : options.noBook        ? "--no-book"
+                            : !options.book.empty() ? "--book"
+                                                    : "--threads") +
                 " needs --solve";
         return false;
     }

@@ -26,6 +26,7 @@ struct AnalyzerOptions {
     bool columns = false;  // --solve prints every column's value
     bool noBook = false;
     std::string book;  // --book FILE; empty for the default places
+    int threads = 1;   // --threads: the solver's threads, 1 or 2
 };
 
 // Reads the command-line arguments (without the program name). Returns false

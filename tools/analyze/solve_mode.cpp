@@ -100,8 +100,9 @@ void LoadBook(const AnalyzerOptions& options, const std::vector<std::string>& de
 }  // namespace
 
 TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
-                       const TOpeningBook* book, bool columns)
+                       const TOpeningBook* book, bool columns, int threads)
     : solver_(tableBytes), columns_(columns), progress_(progress) {
+    solver_.SetHelperThread(threads > 1);
     solver_.SetStopFlag(stop);
     solver_.SetBook(book);
     if (progress_ != nullptr) solver_.SetProgress(&TSolveMode::ShowProgress, this);
@@ -195,7 +196,7 @@ int RunSolveMode(const AnalyzerOptions& options, const std::vector<std::string>&
     LoadBook(options, defaultBooks, book, err);
     int status = kExitOk;
     try {
-        TSolveMode mode(bytes, &interrupted, progress, &book, options.columns);
+        TSolveMode mode(bytes, &interrupted, progress, &book, options.columns, options.threads);
         status = AnalyzeLines(in, out, err, options.level, &mode);
     } catch (const std::bad_alloc&) {
         err << "fourfall-analyze: cannot allocate a table of " << (bytes >> 20) << " MiB\n";

@@ -28,7 +28,7 @@ class TSolveMode {
     // be null, must outlive the mode. Throws std::bad_alloc when the table
     // cannot be had.
     TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
-               const TOpeningBook* book = nullptr, bool columns = false);
+               const TOpeningBook* book = nullptr, bool columns = false, int threads = 1);
 
     // Solves one parsed position and writes its answer line to `out`.
     // Returns false, writing nothing, when the solve was stopped.
