@@ -15,7 +15,8 @@ Two kinds of sets, solved in one run of the analyzer each:
 Prints, per set, the median and the maximum of the solve times the analyzer
 reports, the slowest positions, and the load average before and after, since
 the figures mean little on a busy machine. --columns times --solve --columns
-instead; --no-book solves without the opening book.
+instead; --no-book solves without the opening book; --threads 2 with a
+second thread.
 
     tools/analyze/solve_timing.py build/tools/analyze/fourfall-analyze \\
         --stones 8 12 --count 100 --seed 1
@@ -126,6 +127,7 @@ def main():
     parser.add_argument("--table", type=int, help="the solver's table in MiB")
     parser.add_argument("--columns", action="store_true", help="time --solve --columns")
     parser.add_argument("--no-book", action="store_true", help="solve without the book")
+    parser.add_argument("--threads", type=int, help="the solver's threads, 1 or 2")
     parser.add_argument("--list", action="store_true", help="print every answer line too")
     args = parser.parse_args()
     if args.stones is None and args.games is None:
@@ -139,6 +141,8 @@ def main():
         command.append("--no-book")
     if args.table:
         command += ["--table", str(args.table)]
+    if args.threads:
+        command += ["--threads", str(args.threads)]
     print(f"{' '.join(command[1:])}, seed {args.seed}, load {load_average()}")
     for stones in args.stones or []:
         positions = [random_position(rng, stones) for _ in range(args.count)]
