@@ -326,7 +326,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     // A helper parts ways with the main search where nothing is known yet,
     // so that each finds settled in the table what the other has searched
     // instead of both racing through the same subtree.
-    if (variant_ && tableMove < 0 && empty > kHelperPartsEmpty && moves.size > 1)
+    if (perturb_ && tableMove < 0 && empty > kHelperPartsEmpty && moves.size > 1)
         moves.SwapFirstTwo();
 
     int bestColumn = -1;
@@ -410,6 +410,7 @@ TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns)
 }
 
 TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bestColumns) {
+    perturb_ = variant_;
     nodes_ = 1;
     stopped_ = false;
     rootColumn_ = -1;
@@ -436,10 +437,19 @@ TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bes
     rootLower_ = score;
     rootUpper_ = score;
 
+    // For all best columns a helper takes the columns from the other end,
+    // so that the two threads share them out, and keeps the usual order
+    // within each: a column that does not keep the value is refuted move by
+    // move, and a second move tried first there only makes the refutation
+    // longer (tried on the empty board: 48 s instead of 26).
+    const bool fromRight = variant_ && bestColumns == TBestColumns::All;
+    if (fromRight) perturb_ = false;
+
     // A column keeps the value when the opponent's score after it is at
     // most -score; a null window just above -score tells exactly that.
     for (int i = 0; i < kColumns && bestColumns != TBestColumns::None; ++i) {
-        const int c = bestColumns == TBestColumns::All ? i : kCentreFirst[i];
+        const int c =
+            bestColumns == TBestColumns::All ? (fromRight ? kColumns - 1 - i : i) : kCentreFirst[i];
         const std::uint64_t move = playable & solver_bits::ColumnCells(c);
         if (move == 0) continue;
         bool keeps = false;
@@ -478,6 +488,7 @@ TColumnValues TSolver::SolveColumns(const TPosition& position) {
 }
 
 TColumnValues TSolver::ColumnsFromTable(const TPosition& position) {
+    perturb_ = variant_;
     nodes_ = 1;
     stopped_ = false;
     TColumnValues result;

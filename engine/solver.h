@@ -178,7 +178,9 @@ class TSolver {
     // The column SolveColumns is solving, whose value is the negated score of
     // the root of RootScore; -1 when the root is the position itself.
     int rootColumn_ = -1;
-    // This solver is a helper: it takes moves in the other order.
+    // This solver is a helper: it takes some moves in another order
+    // (perturb_, while it does) and some columns too.
     bool variant_ = false;
+    bool perturb_ = false;
     std::unique_ptr<THelper> helper_;
 };
