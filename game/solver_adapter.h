@@ -9,8 +9,8 @@
 // and the next position's from what this one's did. The opening book, when
 // there is one, answers the early positions outright. On a machine with more
 // than one core a second thread helps each solve, sharing the table: the
-// answers are the same, and the long solves of early positions take about
-// two thirds of the time.
+// answers are the same, and the long solves of early positions take half
+// to two thirds of the time.
 //
 // Values are counted as in game/perfect_play.h: the moves of the line from
 // the side to move, its next move being move 1.

@@ -61,7 +61,7 @@ constexpr const char* kHelp =
     "  --book FILE with --solve, read the opening book from FILE\n"
     "  --no-book   with --solve, search every position, book or not\n"
     "  --threads N with --solve, 1 or 2 (default 1): with 2 a second thread\n"
-    "              searches beside the first and the answer comes sooner; the\n"
+    "              searches beside the first and long solves end sooner; the\n"
     "              values and columns are the same, the positions counted are\n"
     "              both threads' and vary from run to run\n"
     "  --help      show this text\n"
