@@ -25,6 +25,7 @@
 // memory instead of the whole table. The n above is the active a; the key
 // bits kept in a slot are 50 - a, and growing moves each slot to the bucket
 // its highest kept bit chooses.
+//
 // Two solvers may share one table, each on a thread of its own
 // (ShareSlotsOf): the table then keeps its whole size from the start, and
 // every slot is read and written whole, as one atomic word, so that a
