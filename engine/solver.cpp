@@ -132,7 +132,7 @@ TSolver& TSolver::operator=(TSolver&&) noexcept = default;
 TSolver::~TSolver() = default;
 
 void TSolver::SetHelperThread(bool on) {
-    if (!on) {
+    if (!on || !TTranspositionTable::kSharable) {
         helper_.reset();
         return;
     }

@@ -125,7 +125,9 @@ class TSolver {
     // comes sooner. The answers stay exactly those of one thread; the
     // positions counted are both threads' and vary from run to run. The
     // table is emptied and keeps its whole size from then on. Where no
-    // thread can be started a solve runs alone. Not while a solve runs.
+    // thread can be started, or on a 32-bit processor, whose threads cannot
+    // share the table cheaply (TTranspositionTable::kSharable), a solve runs
+    // alone. Not while a solve runs.
     void SetHelperThread(bool on);
 
     std::size_t TableEntries() const { return table_.Entries(); }

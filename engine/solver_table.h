@@ -27,10 +27,10 @@
 // its highest kept bit chooses.
 //
 // Two solvers may share one table, each on a thread of its own
-// (ShareSlotsOf): the table then keeps its whole size from the start, and
-// every slot is read and written whole, as one atomic word, so that a
-// reader sees one writer's entry or another's, never a mix; an entry lost
-// to a race is only a position to search again.
+// (ShareSlotsOf), where kSharable says so: the table then keeps its whole
+// size from the start, and every slot is read and written whole, as one
+// atomic word, so that a reader sees one writer's entry or another's, never
+// a mix; an entry lost to a race is only a position to search again.
 //
 // Scores are the solver's internal scores, -21..21 (see solver.h).
 #pragma once
@@ -49,6 +49,15 @@ struct TTableEntry {
 
 class TTranspositionTable {
   public:
+    // Whether threads may share a table: where a 64-bit word is the
+    // processor's own, an atomic read or write of a slot is a plain load or
+    // store. A 32-bit processor needs a slower instruction sequence for it
+    // (x87 loads and stores on i386: under qemu-user a test of two threads
+    // that takes two seconds natively had not ended after five minutes), so
+    // there every solver keeps its table to itself and reads it plainly.
+    static constexpr bool kSharable = sizeof(void*) >= sizeof(std::uint64_t) &&
+                                      std::atomic_ref<std::uint64_t>::is_always_lock_free;
+
     static constexpr int kBoundBias = 22;
     static constexpr int kMinBits = 17;
     static constexpr int kStartBits = 18;
@@ -74,7 +83,8 @@ class TTranspositionTable {
     void UseWholeTable();
 
     // Makes this table a second view of `other`'s slots, which must be
-    // using its whole table: entries either stores are the other's too.
+    // using its whole table (and kSharable hold): entries either stores are
+    // the other's too.
     // The views agree while neither clears; `other` clears, and this one
     // shares anew after it.
     void ShareSlotsOf(const TTranspositionTable& other);
@@ -134,10 +144,16 @@ class TTranspositionTable {
     // A slot another thread may be writing: relaxed atomic accesses, which
     // on a 64-bit processor are the plain loads and stores.
     static std::uint64_t Load(std::uint64_t& slot) {
-        return std::atomic_ref<std::uint64_t>(slot).load(std::memory_order_relaxed);
+        if constexpr (kSharable)
+            return std::atomic_ref<std::uint64_t>(slot).load(std::memory_order_relaxed);
+        else
+            return slot;
     }
     static void Put(std::uint64_t& slot, std::uint64_t word) {
-        std::atomic_ref<std::uint64_t>(slot).store(word, std::memory_order_relaxed);
+        if constexpr (kSharable)
+            std::atomic_ref<std::uint64_t>(slot).store(word, std::memory_order_relaxed);
+        else
+            slot = word;
     }
 
     std::uint64_t* Bucket(std::uint64_t mixed) const {

@@ -7,10 +7,10 @@
 // bounds hold whatever position they were found under, so each column's
 // solve starts from what the hint's solve and the other columns' learnt,
 // and the next position's from what this one's did. The opening book, when
-// there is one, answers the early positions outright. On a machine with more
-// than one core a second thread helps each solve, sharing the table: the
-// answers are the same, and the long solves of early positions take half
-// to two thirds of the time.
+// there is one, answers the early positions outright. On a 64-bit machine
+// with more than one core a second thread helps each solve, sharing the
+// table: the answers are the same, and the long solves of early positions
+// take half to two thirds of the time.
 //
 // Values are counted as in game/perfect_play.h: the moves of the line from
 // the side to move, its next move being move 1.
