@@ -522,6 +522,12 @@ TEST(SolveMode, PrintsValueAndBestColumns) {
         Analyze({"--solve", "--table", "4", "--threads", "2"}, "3344\n 223344 \r\n627364\n");
     EXPECT_EQ(threads.status, 0) << threads.err;
     EXPECT_EQ(WithoutCounts(threads.out), "3344 +3 25\n223344 +1 15\n627364 -2 1234567\n");
+    // Of 2 and 5, and of every column, the one nearest the centre.
+    const Outcome nearest = Analyze({"--solve", "--table", "4", "--nearest"},
+                                    "3344\n627364\n442761225377252342545563474175371666631311\n");
+    EXPECT_EQ(nearest.status, 0) << nearest.err;
+    EXPECT_EQ(WithoutCounts(nearest.out),
+              "3344 +3 5\n627364 -2 4\n442761225377252342545563474175371666631311 0 0\n");
 }
 
 TEST(SolveMode, BadLinesAndOptionsAsInTheLevelMode) {
@@ -547,6 +553,8 @@ TEST(SolveMode, BadLinesAndOptionsAsInTheLevelMode) {
         {{"--solve", "--threads", "3"}, "threads must be 1 or 2, not '3'"},
         {{"--solve", "--threads=0"}, "threads must be 1 or 2, not '0'"},
         {{"--threads", "2"}, "--threads needs --solve"},
+        {{"--nearest"}, "--nearest needs --solve"},
+        {{"--solve", "--nearest", "--columns"}, "--columns and --nearest cannot be combined"},
     };
     for (const Row& r : rows) {
         const Outcome run = Analyze(r.args, "3344\n");

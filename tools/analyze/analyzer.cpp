@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fourfall-analyze [--level N] [--seed S]\n"
-    "       fourfall-analyze --solve [--columns] [--table MIB] [--threads N]\n"
+    "       fourfall-analyze --solve [--columns | --nearest] [--table MIB] [--threads N]\n"
     "                        [--book FILE | --no-book]\n"
     "       fourfall-analyze --bench\n"
     "       fourfall-analyze --help\n";
@@ -58,6 +58,9 @@ constexpr const char* kHelp =
     "              of two (default 256)\n"
     "  --columns   with --solve, print the value of every column instead of the\n"
     "              best ones (see below)\n"
+    "  --nearest   with --solve, print only the best column nearest the centre\n"
+    "              (of two as near, the left one): the column the game's hint\n"
+    "              shows, found without searching the others\n"
     "  --book FILE with --solve, read the opening book from FILE\n"
     "  --no-book   with --solve, search every position, book or not\n"
     "  --threads N with --solve, 1 or 2 (default 1): with 2, on a 64-bit\n"
@@ -72,6 +75,7 @@ constexpr const char* kHelp =
     "  the value from the side to move: 0 a draw, +k it completes four with\n"
     "  move k of perfect play (its next move is move 1), -k the opponent does,\n"
     "  every column that keeps that value, ascending (\"345\"; 0 on a full board),\n"
+    "  or with --nearest the one of them nearest the centre,\n"
     "  the positions the solver visited,\n"
     "  the microseconds it took.\n"
     "With --solve --columns, each output line is the sequence, then seven\n"
@@ -182,6 +186,8 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
             options.solve = true;
         } else if (name == "--columns") {
             options.columns = true;
+        } else if (name == "--nearest") {
+            options.nearest = true;
         } else if (name == "--no-book") {
             options.noBook = true;
         } else if (name == "--book") {
@@ -234,13 +240,18 @@ bool ParseOptions(const std::vector<std::string>& args, AnalyzerOptions& options
         error = "--solve and --bench cannot be combined";
         return false;
     }
-    if (!options.solve &&
-        (options.columns || options.noBook || !options.book.empty() || options.threads != 1)) {
+    if (!options.solve && (options.columns || options.nearest || options.noBook ||
+                           !options.book.empty() || options.threads != 1)) {
         error = std::string(options.columns         ? "--columns"
+                            : options.nearest       ? "--nearest"
                             : options.noBook        ? "--no-book"
                             : !options.book.empty() ? "--book"
                                                     : "--threads") +
                 " needs --solve";
+        return false;
+    }
+    if (options.columns && options.nearest) {
+        error = "--columns and --nearest cannot be combined";
         return false;
     }
     if (options.noBook && !options.book.empty()) {

@@ -24,6 +24,7 @@ struct AnalyzerOptions {
     bool solve = false;
     int tableMiB = 0;      // the solver's table; 0 for its default size
     bool columns = false;  // --solve prints every column's value
+    bool nearest = false;  // --solve prints only the best column nearest the centre
     bool noBook = false;
     std::string book;  // --book FILE; empty for the default places
     int threads = 1;   // --threads: the solver's threads, 1 or 2

@@ -5,7 +5,8 @@
 // <microseconds>": the value as TSolver gives it ("0", "+3", "-12"), the
 // columns that keep it as digits 1..7 ascending ("0" on a full board).
 // With --columns it is "<sequence> <v1> ... <v7> <positions> <microseconds>",
-// each vN the value of dropping into column N, "x" for a full column.
+// each vN the value of dropping into column N, "x" for a full column; with
+// --nearest the columns are only the one nearest the centre.
 #pragma once
 
 #include <chrono>
@@ -28,7 +29,8 @@ class TSolveMode {
     // be null, must outlive the mode. Throws std::bad_alloc when the table
     // cannot be had.
     TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
-               const TOpeningBook* book = nullptr, bool columns = false, int threads = 1);
+               const TOpeningBook* book = nullptr, bool columns = false, int threads = 1,
+               bool nearest = false);
 
     // Solves one parsed position and writes its answer line to `out`.
     // Returns false, writing nothing, when the solve was stopped.
@@ -42,6 +44,7 @@ class TSolveMode {
 
     TSolver solver_;
     bool columns_;
+    bool nearest_;
     std::ostream* progress_;
     const SequenceResult* current_ = nullptr;
     std::chrono::steady_clock::time_point start_;

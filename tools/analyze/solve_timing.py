@@ -15,8 +15,12 @@ Two kinds of sets, solved in one run of the analyzer each:
 Prints, per set, the median and the maximum of the solve times the analyzer
 reports, the slowest positions, and the load average before and after, since
 the figures mean little on a busy machine. --columns times --solve --columns
-instead; --no-book solves without the opening book; --threads 2 with a
-second thread.
+instead, --nearest times --solve --nearest (what the game's hint asks);
+--no-book solves without the opening book; --threads 2 with a second
+thread. The game's hint is timed as the game runs it with
+
+    tools/analyze/solve_timing.py build/tools/analyze/fourfall-analyze \\
+        --games 2 --count 100 --seed 1 --nearest --table 64 --threads 2
 
     tools/analyze/solve_timing.py build/tools/analyze/fourfall-analyze \\
         --stones 8 12 --count 100 --seed 1
@@ -126,6 +130,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--table", type=int, help="the solver's table in MiB")
     parser.add_argument("--columns", action="store_true", help="time --solve --columns")
+    parser.add_argument("--nearest", action="store_true",
+                        help="time --solve --nearest, the game's hint")
     parser.add_argument("--no-book", action="store_true", help="solve without the book")
     parser.add_argument("--threads", type=int, help="the solver's threads, 1 or 2")
     parser.add_argument("--list", action="store_true", help="print every answer line too")
@@ -137,6 +143,8 @@ def main():
     command = [args.analyzer, "--solve"]
     if args.columns:
         command.append("--columns")
+    if args.nearest:
+        command.append("--nearest")
     if args.no_book:
         command.append("--no-book")
     if args.table:
