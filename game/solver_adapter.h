@@ -10,7 +10,7 @@
 // there is one, answers the early positions outright. On a 64-bit machine
 // with more than one core a second thread helps each solve, sharing the
 // table: the answers are the same, and the long solves of early positions
-// take half to two thirds of the time.
+// take 40 to 70 percent of the time.
 //
 // Values are counted as in game/perfect_play.h: the moves of the line from
 // the side to move, its next move being move 1.
