@@ -100,8 +100,8 @@ void LoadBook(const AnalyzerOptions& options, const std::vector<std::string>& de
 }  // namespace
 
 TSolveMode::TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
-                       const TOpeningBook* book, bool columns, int threads, bool nearest)
-    : solver_(tableBytes), columns_(columns), nearest_(nearest), progress_(progress) {
+                       const TOpeningBook* book, TSolveOutput output, int threads)
+    : solver_(tableBytes), output_(output), progress_(progress) {
     solver_.SetHelperThread(threads > 1);
     solver_.SetStopFlag(stop);
     solver_.SetBook(book);
@@ -146,9 +146,10 @@ bool TSolveMode::Answer(const SequenceResult& parsed, std::ostream& out) {
     current_ = &parsed;
     start_ = Clock::now();
     lastShown_ = start_;
-    if (columns_) return AnswerColumns(parsed, out);
-    const TSolveResult result =
-        nearest_ ? solver_.SolveNearestBest(parsed.position) : solver_.Solve(parsed.position);
+    if (output_ == TSolveOutput::ColumnValues) return AnswerColumns(parsed, out);
+    const TSolveResult result = output_ == TSolveOutput::NearestColumn
+                                    ? solver_.SolveNearestBest(parsed.position)
+                                    : solver_.Solve(parsed.position);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_);
     if (progress_ != nullptr) ClearProgress(!result.complete);
     current_ = nullptr;
@@ -197,8 +198,10 @@ int RunSolveMode(const AnalyzerOptions& options, const std::vector<std::string>&
     LoadBook(options, defaultBooks, book, err);
     int status = kExitOk;
     try {
-        TSolveMode mode(bytes, &interrupted, progress, &book, options.columns, options.threads,
-                        options.nearest);
+        const TSolveOutput output = options.columns   ? TSolveOutput::ColumnValues
+                                    : options.nearest ? TSolveOutput::NearestColumn
+                                                      : TSolveOutput::BestColumns;
+        TSolveMode mode(bytes, &interrupted, progress, &book, output, options.threads);
         status = AnalyzeLines(in, out, err, options.level, &mode);
     } catch (const std::bad_alloc&) {
         err << "fourfall-analyze: cannot allocate a table of " << (bytes >> 20) << " MiB\n";

@@ -22,6 +22,11 @@
 // The largest table --table accepts, in MiB.
 constexpr int kMaxTableMiB = 65536;
 
+// What an answer line gives after the value: every best column, only the
+// best column nearest the centre (--nearest, the game's hint), or instead
+// every column's value (--columns).
+enum class TSolveOutput { BestColumns, NearestColumn, ColumnValues };
+
 class TSolveMode {
   public:
     // `progress` receives the updating progress line of long solves; null
@@ -29,8 +34,8 @@ class TSolveMode {
     // be null, must outlive the mode. Throws std::bad_alloc when the table
     // cannot be had.
     TSolveMode(std::size_t tableBytes, const std::atomic<int>* stop, std::ostream* progress,
-               const TOpeningBook* book = nullptr, bool columns = false, int threads = 1,
-               bool nearest = false);
+               const TOpeningBook* book = nullptr, TSolveOutput output = TSolveOutput::BestColumns,
+               int threads = 1);
 
     // Solves one parsed position and writes its answer line to `out`.
     // Returns false, writing nothing, when the solve was stopped.
@@ -43,8 +48,7 @@ class TSolveMode {
     void ClearProgress(bool afterInterrupt);
 
     TSolver solver_;
-    bool columns_;
-    bool nearest_;
+    TSolveOutput output_;
     std::ostream* progress_;
     const SequenceResult* current_ = nullptr;
     std::chrono::steady_clock::time_point start_;
