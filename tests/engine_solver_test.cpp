@@ -349,6 +349,31 @@ TEST_F(Solver, AHelperThreadChangesNoAnswer) {
         &stop);
     EXPECT_FALSE(helped.Solve(FromColumns("")).complete);
     EXPECT_FALSE(helped.SolveColumns(FromColumns("")).complete);
+
+    // A stop from another thread ends both threads whatever they are at:
+    // seeking the value, sharing out the columns, or one waiting on the
+    // other's column. Afterwards the solver answers as before.
+    helped.SetProgress(nullptr, nullptr);
+    const TPosition hard = FromColumns("44444");
+    for (const int ms : {1, 10, 40, 120}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            stop.store(0);
+            std::thread stopper([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                stop.store(1);
+            });
+            const bool complete = kind == 0   ? helped.Solve(hard).complete
+                                  : kind == 1 ? helped.SolveNearestBest(hard).complete
+                                              : helped.SolveColumns(hard).complete;
+            stopper.join();
+            EXPECT_FALSE(complete) << ms << " ms, kind " << kind;
+        }
+    }
+    stop.store(0);
+    const std::string moves = RandomGame(random, 20);
+    const TPosition p = FromColumns(moves);
+    EXPECT_EQ(helped.Solve(p).bestColumns, solver.Solve(p).bestColumns) << moves;
+    EXPECT_EQ(helped.SolveColumns(p).value[3], solver.SolveColumns(p).value[3]) << moves;
 }
 
 // A bound on a large subtree must outlive any number of small positions
