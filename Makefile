@@ -266,11 +266,12 @@ solve-bench-games: deps $(BUILD)/build.ninja
 	  --games $(SOLVE_GAMES) --count $(SOLVE_COUNT) --seed $(SOLVE_SEED) --columns
 
 # Remakes the solver's opening book, tools/book/fourfall.book: every position
-# of up to BOOK_STONES stones solved, on BOOK_THREADS threads. Six stones make
-# the value and every column of a position of up to five stones a lookup; the
-# positions of the deepest level cost nearly all the time, about 28 minutes on
-# two cores. Each score is
-# kept in tools/book/fourfall.book.journal as soon as it is known, so running
+# of up to BOOK_STONES stones solved, with its best columns, on BOOK_THREADS
+# threads. Six stones make the value and best columns of a position of up to
+# six stones, and every column of one of up to five, a lookup; the positions
+# of the deepest level cost nearly all the time, 43 minutes on this machine's
+# two cores (82 minutes of processor time). Each entry is kept in
+# tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.
 BOOK_STONES  ?= 6
 BOOK_THREADS ?= $(JOBS)

@@ -78,13 +78,15 @@ constexpr int kHelperPartsEmpty = 24;
 
 using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
-// A lower bound on the score of `board`, one stone past the book's depth,
-// from the positions before its last stone: each of them scores at least
-// minus this one's, of which it is a child, so this one scores at least
-// minus the score of each of them that the book holds. Below every score
-// when it holds none.
-int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board) {
+// What the book says of `board`, one stone past the book's depth, from the
+// positions before its last stone: each of them scores at least minus this
+// one's, of which it is a child, and exactly that when its last stone was
+// one of that parent's best moves, more otherwise. Returns a lower bound
+// on the score, below every score when the book holds no parent, and sets
+// `exact` when the bound is the score.
+int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board, bool& exact) {
     int lower = -kCells;
+    exact = false;
     if (board.stones != book.Stones() + 1) return lower;
     const std::uint64_t theirs = board.Theirs();
     for (int c = 0; c < kColumns; ++c) {
@@ -98,8 +100,16 @@ int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board) {
         parent.all = board.all ^ top;
         parent.mine = theirs ^ top;
         parent.stones = board.stones - 1;
+        const std::uint64_t key = CanonicalKey(parent);
         int score = 0;
-        if (book.Find(CanonicalKey(parent), parent.stones, score)) lower = std::max(lower, -score);
+        std::uint8_t best = 0;
+        if (!book.Find(key, parent.stones, score, best)) continue;
+        const int played = key == parent.Key() ? c : kColumns - 1 - c;
+        if ((best >> played & 1) != 0) {
+            exact = true;
+            return -score;
+        }
+        lower = std::max(lower, -score + 1);
     }
     return lower;
 }
@@ -357,7 +367,10 @@ int TSolver::RootScore(const TBitBoard& board) {
     if (book_ != nullptr) {
         int booked = 0;
         if (book_->Find(CanonicalKey(board), board.stones, booked)) return booked;
-        lower = std::max(lower, ParentsLowerBound(*book_, board));
+        bool exact = false;
+        const int parents = ParentsLowerBound(*book_, board, exact);
+        if (exact) return parents;
+        lower = std::max(lower, parents);
     }
     // The sign first: most positions are near a draw, and a window at 0 is
     // the cheapest to settle there. Then the range narrows from the end
@@ -419,6 +432,27 @@ TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bes
     const int empty = board.Empty();
     const std::uint64_t playable = board.Playable();
     const std::uint64_t winning = board.MyWinningCells() & playable;
+
+    // A position the book holds: its value and best columns are there.
+    const std::uint64_t key = CanonicalKey(board);
+    int booked = 0;
+    std::uint8_t bookedColumns = 0;
+    if (empty != 0 && winning == 0 && book_ != nullptr &&
+        book_->Find(key, board.stones, booked, bookedColumns)) {
+        if (key != board.Key()) bookedColumns = MirroredColumns(bookedColumns);
+        result.bestColumns = bookedColumns;
+        if (bestColumns == TBestColumns::None) result.bestColumns = 0;
+        for (int i = 0; i < kColumns && bestColumns == TBestColumns::NearestCentre; ++i) {
+            if ((bookedColumns >> kCentreFirst[i] & 1) != 0) {
+                result.bestColumns = static_cast<std::uint8_t>(1u << kCentreFirst[i]);
+                break;
+            }
+        }
+        result.complete = true;
+        result.value = ScoreToValue(booked, empty);
+        result.positions = nodes_;
+        return result;
+    }
 
     int score = 0;
     if (empty == 0)

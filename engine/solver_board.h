@@ -238,6 +238,15 @@ constexpr Word MirroredKeyOf(Word key) {
 
 constexpr std::uint64_t MirroredKey(std::uint64_t key) { return MirroredKeyOf(key); }
 
+// A set of columns (bit c for column c) seen in a mirror.
+constexpr std::uint8_t MirroredColumns(std::uint8_t columns) {
+    std::uint8_t mirrored = 0;
+    for (int c = 0; c < kColumns; ++c)
+        if ((columns >> c & 1) != 0)
+            mirrored |= static_cast<std::uint8_t>(1u << (kColumns - 1 - c));
+    return mirrored;
+}
+
 // The key the table and the book keep a position under: the smaller of its
 // own and its mirror image's, so that the two share one entry.
 inline std::uint64_t CanonicalKey(const TBitBoard& board) {

@@ -50,22 +50,25 @@ void TOpeningBook::Assign(std::vector<TEntry> entries, int stones) {
 }
 
 std::uint64_t TOpeningBook::Pack(const TEntry& entry) {
-    return entry.key | static_cast<std::uint64_t>(entry.score + kScoreBias) << kScoreShift;
+    return entry.key | std::uint64_t{entry.bestColumns} << kKeyBits |
+           static_cast<std::uint64_t>(entry.score + kScoreBias) << kScoreShift;
 }
 
 bool TOpeningBook::Unpack(std::uint64_t word, TEntry& entry) {
     const std::uint64_t score = word >> kScoreShift;
-    if (((word >> kKeyBits) & 0x7F) != 0 || score < 1 || score > 2 * kScoreBias - 1) return false;
-    entry = {word & kKeyMask, static_cast<int>(score) - kScoreBias};
+    if (score < 1 || score > 2 * kScoreBias - 1) return false;
+    entry = {word & kKeyMask, static_cast<int>(score) - kScoreBias,
+             static_cast<std::uint8_t>(word >> kKeyBits & 0x7F)};
     return true;
 }
 
-bool TOpeningBook::Lookup(std::uint64_t key, int& score) const {
+bool TOpeningBook::Lookup(std::uint64_t key, int& score, std::uint8_t& bestColumns) const {
     const auto found = std::lower_bound(
         entries_.begin(), entries_.end(), key,
         [](std::uint64_t entry, std::uint64_t k) { return (entry & kKeyMask) < k; });
     if (found == entries_.end() || (*found & kKeyMask) != key) return false;
     score = static_cast<int>(*found >> kScoreShift) - kScoreBias;
+    bestColumns = static_cast<std::uint8_t>(*found >> kKeyBits & 0x7F);
     return true;
 }
 
@@ -122,7 +125,7 @@ bool TOpeningBook::Parse(const std::vector<unsigned char>& bytes, std::string& e
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t e = ReadLittle(bytes.data() + kHeaderBytes + 8 * i, 8);
         TEntry entry;
-        if (!Unpack(e, entry) ||
+        if (!Unpack(e, entry) || entry.bestColumns == 0 ||
             (!entries.empty() && (entries.back() & kKeyMask) >= (e & kKeyMask))) {
             error = "damaged entry " + std::to_string(i);
             return false;

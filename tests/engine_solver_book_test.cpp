@@ -3,7 +3,9 @@
 // kept in the repository.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,7 +191,7 @@ TEST(OpeningBookFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.Packed(), book.Packed());
     // The header spelt out, little-endian.
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "FFBOOK\r\n");
-    EXPECT_EQ(bytes[8], 1);
+    EXPECT_EQ(bytes[8], 2);
     EXPECT_EQ(bytes[12], 25);
     EXPECT_EQ(bytes[16] | bytes[17] << 8 | bytes[18] << 16, static_cast<int>(book.Size()));
 }
@@ -211,7 +213,8 @@ TEST(OpeningBookFile, RefusesDamage) {
          "truncated: " + std::to_string(good.size() - 1) + " bytes where the header promises " +
              std::to_string(good.size())},
         {changed(0, 'G'), "not an opening book"},
-        {changed(8, 2), "format version 2, this program reads version 1"},
+        // A book of the first version, which had no best columns.
+        {changed(8, 1), "format version 1, this program reads version 2"},
         {changed(12, 50), "damaged header"},
         {changed(19, 0x80), "damaged header"},
         {changed(40, good[40] ^ 4), "checksum mismatch"},
@@ -219,6 +222,10 @@ TEST(OpeningBookFile, RefusesDamage) {
         {changed(25, good[25] ^ 0x10), "checksum mismatch"},
     };
     for (const Row& r : rows) EXPECT_EQ(Reason(r.bytes), r.reason);
+    // A position that is in the book has a best move.
+    TOpeningBook noBest;
+    noBest.Assign({{0x1000, 1, 0x08}, {0x2000, 0, 0}}, 1);
+    EXPECT_EQ(Reason(noBest.Serialize()), "damaged entry 1");
     std::vector<unsigned char> longer = good;
     longer.push_back(0);
     EXPECT_EQ(Reason(longer).substr(0, 9), "too long:");
@@ -360,8 +367,9 @@ TEST(BookOptions, NeedSolveAndExcludeEachOther) {
 }
 
 // The book in the repository: it loads, and every position short of its
-// deepest holds the best of its children's scores, so one wrong entry would
-// have to be matched by wrong entries all the way up to the empty board.
+// deepest holds the best of its children's scores and the columns that lead
+// to it, so one wrong entry would have to be matched by wrong entries all
+// the way up to the empty board.
 TEST(RepositoryBook, LoadsAndAgreesWithItself) {
     TOpeningBook book;
     std::string error;
@@ -375,7 +383,9 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
         if (board.CanWinNow()) return;
         const int empties = board.Empty();
         int best = -100;
+        int scores[kColumns];
         for (int c = 0; c < kColumns; ++c) {
+            scores[c] = -100;
             if (p.NextBit[c] == kFullColumn) continue;
             TPosition child = p;
             DropStone(child, c);
@@ -386,11 +396,18 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
                 ASSERT_TRUE(book.Find(CanonicalKey(child), child.MoveCount, score));
                 score = -score;
             }
+            scores[c] = score;
             best = std::max(best, score);
         }
+        std::uint8_t bestColumns = 0;
+        for (int c = 0; c < kColumns; ++c)
+            if (scores[c] == best) bestColumns = static_cast<std::uint8_t>(bestColumns | 1u << c);
         int stored = 0;
-        ASSERT_TRUE(book.Find(CanonicalKey(p), p.MoveCount, stored));
+        std::uint8_t storedColumns = 0;
+        ASSERT_TRUE(book.Find(CanonicalKey(p), p.MoveCount, stored, storedColumns));
         EXPECT_EQ(stored, best);
+        if (CanonicalKey(p) != board.Key()) storedColumns = MirroredColumns(storedColumns);
+        EXPECT_EQ(storedColumns, bestColumns);
         ++checked;
     });
     EXPECT_GT(checked, 0u);
@@ -400,10 +417,10 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
     EXPECT_EQ(ScoreToValue(score, kCells), 41);
 }
 
-// Short of the book's deepest stones, a position's value, best columns and
-// every column's value are lookups: the root and at most one position per
-// column, forced replies included.
-TEST(RepositoryBook, MakesEveryAnswerShortOfItsDeepestALookup) {
+// A position the book holds has its value and best columns from a lookup,
+// and short of the book's deepest stones every column's value too: the
+// root and at most one position per column, forced replies included.
+TEST(RepositoryBook, AnswersWhatItHoldsWithLookups) {
     TOpeningBook book;
     std::string error;
     ASSERT_TRUE(book.Load(FOURFALL_SOURCE_DIR "/tools/book/fourfall.book", error)) << error;
@@ -412,13 +429,27 @@ TEST(RepositoryBook, MakesEveryAnswerShortOfItsDeepestALookup) {
     TPosition empty;
     ClearPosition(empty);
     std::size_t checked = 0;
-    ForEachPosition(empty, book.Stones() - 1, [&](const TPosition& p) {
+    ForEachPosition(empty, book.Stones(), [&](const TPosition& p) {
         if (TBitBoard::FromPosition(p).CanWinNow()) return;
         const TSolveResult whole = solver.Solve(p);
-        const TColumnValues columns = solver.SolveColumns(p);
-        ASSERT_TRUE(whole.complete && columns.complete);
-        EXPECT_LE(whole.positions, 1u + kColumns) << checked;
-        EXPECT_LE(columns.positions, 1u + kColumns) << checked;
+        const TSolveResult hint = solver.SolveNearestBest(p);
+        ASSERT_TRUE(whole.complete && hint.complete);
+        EXPECT_EQ(whole.positions, 1u) << checked;
+        EXPECT_EQ(hint.positions, 1u) << checked;
+        // The hint is the best column nearest the centre.
+        const int nearest = std::countr_zero(hint.bestColumns);
+        EXPECT_EQ(hint.bestColumns, 1u << nearest);
+        EXPECT_NE(whole.bestColumns & hint.bestColumns, 0);
+        for (int c = 0; c < kColumns; ++c) {
+            if ((whole.bestColumns >> c & 1) != 0) {
+                EXPECT_LE(std::abs(nearest - 3), std::abs(c - 3)) << checked;
+            }
+        }
+        if (p.MoveCount < book.Stones()) {
+            const TColumnValues columns = solver.SolveColumns(p);
+            ASSERT_TRUE(columns.complete);
+            EXPECT_LE(columns.positions, 1u + kColumns) << checked;
+        }
         ++checked;
     });
     EXPECT_GT(checked, 100u);

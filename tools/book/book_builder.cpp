@@ -55,19 +55,20 @@ std::vector<std::vector<TPosition>> Positions(const TPosition& root, int stones)
 // table already holds much of each next subtree.
 constexpr std::size_t kRun = 16;
 
-// The scores a journal holds, by key. Words that are not an entry of a book
-// (a damaged file) are skipped.
-std::unordered_map<std::uint64_t, int> ReadJournal(const std::string& path) {
-    std::unordered_map<std::uint64_t, int> scores;
+// The entries a journal holds, by key. Words that are not a record (a
+// damaged file) are skipped.
+std::unordered_map<std::uint64_t, TOpeningBook::TEntry> ReadJournal(const std::string& path) {
+    std::unordered_map<std::uint64_t, TOpeningBook::TEntry> entries;
     std::ifstream in(path, std::ios::binary);
     unsigned char bytes[8];
     while (in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
         std::uint64_t word = 0;
         for (int i = 7; i >= 0; --i) word = word << 8 | bytes[i];
         TOpeningBook::TEntry entry;
-        if (TOpeningBook::Unpack(word, entry)) scores[entry.key] = entry.score;
+        // A record without best columns is from an older run: solved again.
+        if (TOpeningBook::Unpack(word, entry) && entry.bestColumns != 0) entries[entry.key] = entry;
     }
-    return scores;
+    return entries;
 }
 
 // Appends entries to the journal, flushed at once, from any thread.
@@ -115,8 +116,8 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
     solvers.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) solvers.emplace_back(options.tableBytes);
 
-    const std::unordered_map<std::uint64_t, int> journaled =
-        options.journal.empty() ? std::unordered_map<std::uint64_t, int>{}
+    const std::unordered_map<std::uint64_t, TOpeningBook::TEntry> journaled =
+        options.journal.empty() ? std::unordered_map<std::uint64_t, TOpeningBook::TEntry>{}
                                 : ReadJournal(options.journal);
     TJournal journal(options.journal);
     if (options.log != nullptr && !journaled.empty())
@@ -134,7 +135,7 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
             if (board.CanWinNow()) continue;
             const auto known = journaled.find(CanonicalKey(board));
             if (known != journaled.end())
-                entries.push_back({known->first, known->second});
+                entries.push_back(known->second);
             else
                 todo.push_back(p);
         }
@@ -151,9 +152,16 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
             for (std::size_t run = next.fetch_add(kRun); run < todo.size();
                  run = next.fetch_add(kRun)) {
                 for (std::size_t i = run; i < std::min(run + kRun, todo.size()); ++i) {
-                    const TSolveResult result = solver.Solve(todo[i], false);
+                    // The best columns cost little more than the value: the
+                    // search for the value has filled the table with most of
+                    // what they need, and shallower positions find them as
+                    // lookups.
+                    const TSolveResult result = solver.Solve(todo[i]);
                     const TBitBoard board = TBitBoard::FromPosition(todo[i]);
-                    found[i] = {CanonicalKey(board), ValueToScore(result.value, board.Empty())};
+                    const std::uint64_t key = CanonicalKey(board);
+                    found[i] = {key, ValueToScore(result.value, board.Empty()),
+                                key == board.Key() ? result.bestColumns
+                                                   : MirroredColumns(result.bestColumns)};
                     journal.Add(found[i]);
                     const std::size_t done = ++finished;
                     if (options.log != nullptr && done % 10 == 0) {
