@@ -104,8 +104,7 @@ int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board, bool& ex
         int score = 0;
         std::uint8_t best = 0;
         if (!book.Find(key, parent.stones, score, best)) continue;
-        const int played = key == parent.Key() ? c : kColumns - 1 - c;
-        if ((best >> played & 1) != 0) {
+        if ((ColumnsSeenFrom(parent, key, best) >> c & 1) != 0) {
             exact = true;
             return -score;
         }
@@ -417,9 +416,36 @@ TSolveResult TSolver::SolveNearestBest(const TPosition& position) {
 
 TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns) {
     assert(IsValidPosition(position));
+    TSolveResult booked;
+    if (FromBook(TBitBoard::FromPosition(position), bestColumns, booked)) return booked;
     if (!keepTable_) table_.Clear();
     return WithHelper(
         [&](TSolver& solver) { return solver.SolveFromTable(position, bestColumns); });
+}
+
+// Before the table is cleared or a helper started: a lookup needs neither.
+bool TSolver::FromBook(const TBitBoard& board, TBestColumns bestColumns,
+                       TSolveResult& result) const {
+    const int empty = board.Empty();
+    const std::uint64_t key = CanonicalKey(board);
+    int score = 0;
+    std::uint8_t best = 0;
+    if (book_ == nullptr || empty == 0 || board.CanWinNow() ||
+        !book_->Find(key, board.stones, score, best))
+        return false;
+    best = ColumnsSeenFrom(board, key, best);
+    result = {};
+    if (bestColumns == TBestColumns::All) result.bestColumns = best;
+    for (int i = 0; i < kColumns && bestColumns == TBestColumns::NearestCentre; ++i) {
+        if ((best >> kCentreFirst[i] & 1) != 0) {
+            result.bestColumns = static_cast<std::uint8_t>(1u << kCentreFirst[i]);
+            break;
+        }
+    }
+    result.complete = true;
+    result.value = ScoreToValue(score, empty);
+    result.positions = 1;
+    return true;
 }
 
 TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bestColumns) {
@@ -432,27 +458,6 @@ TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bes
     const int empty = board.Empty();
     const std::uint64_t playable = board.Playable();
     const std::uint64_t winning = board.MyWinningCells() & playable;
-
-    // A position the book holds: its value and best columns are there.
-    const std::uint64_t key = CanonicalKey(board);
-    int booked = 0;
-    std::uint8_t bookedColumns = 0;
-    if (empty != 0 && winning == 0 && book_ != nullptr &&
-        book_->Find(key, board.stones, booked, bookedColumns)) {
-        if (key != board.Key()) bookedColumns = MirroredColumns(bookedColumns);
-        result.bestColumns = bookedColumns;
-        if (bestColumns == TBestColumns::None) result.bestColumns = 0;
-        for (int i = 0; i < kColumns && bestColumns == TBestColumns::NearestCentre; ++i) {
-            if ((bookedColumns >> kCentreFirst[i] & 1) != 0) {
-                result.bestColumns = static_cast<std::uint8_t>(1u << kCentreFirst[i]);
-                break;
-            }
-        }
-        result.complete = true;
-        result.value = ScoreToValue(booked, empty);
-        result.positions = nodes_;
-        return result;
-    }
 
     int score = 0;
     if (empty == 0)

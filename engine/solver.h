@@ -139,6 +139,8 @@ class TSolver {
     TSolveResult Solve(const TPosition& position, TBestColumns bestColumns);
     // The solves themselves, from the table as it is.
     TSolveResult SolveFromTable(const TPosition& position, TBestColumns bestColumns);
+    // The answer when the book holds `board`: true with `result` filled in.
+    bool FromBook(const TBitBoard& board, TBestColumns bestColumns, TSolveResult& result) const;
     TColumnValues ColumnsFromTable(const TPosition& position);
     // Runs `solve` (a TSolveResult or TColumnValues of a TSolver&) here and,
     // with a helper, on the helper's thread too; the helper's positions are

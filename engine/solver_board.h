@@ -253,3 +253,10 @@ inline std::uint64_t CanonicalKey(const TBitBoard& board) {
     const std::uint64_t key = board.Key();
     return std::min(key, MirroredKey(key));
 }
+
+// Columns of `board` in the orientation of `key` (its CanonicalKey) as
+// `board` sees them, and back: mirrored when the key is its mirror image's.
+inline std::uint8_t ColumnsSeenFrom(const TBitBoard& board, std::uint64_t key,
+                                    std::uint8_t columns) {
+    return key == board.Key() ? columns : MirroredColumns(columns);
+}

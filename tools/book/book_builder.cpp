@@ -160,8 +160,7 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                     const TBitBoard board = TBitBoard::FromPosition(todo[i]);
                     const std::uint64_t key = CanonicalKey(board);
                     found[i] = {key, ValueToScore(result.value, board.Empty()),
-                                key == board.Key() ? result.bestColumns
-                                                   : MirroredColumns(result.bestColumns)};
+                                ColumnsSeenFrom(board, key, result.bestColumns)};
                     journal.Add(found[i]);
                     const std::size_t done = ++finished;
                     if (options.log != nullptr && done % 10 == 0) {
