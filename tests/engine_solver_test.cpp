@@ -352,8 +352,9 @@ TEST_F(Solver, AHelperThreadChangesNoAnswer) {
 
     // A stop from another thread ends both threads whatever they are at.
     // Afterwards the solver answers as before. Only where there is a helper
-    // (a 64-bit processor): under qemu-i386 this part did not end within 13
-    // minutes, though the same i686 binary run natively passes in 2 s.
+    // (a 64-bit processor): under Debian 12's qemu-i386 a dynamically linked
+    // program never gets past starting a thread (the same program linked
+    // statically, or run natively, does), so the stopper would never stop.
     if (!TTranspositionTable::kSharable) return;
     helped.SetProgress(nullptr, nullptr);
     const TPosition hard = FromColumns("44444");

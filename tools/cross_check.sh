@@ -64,10 +64,11 @@ for arch in $archs; do
     cmake --build "$build" -j "${JOBS:-2}" --target engine_tests engine_signature_tests engine_solver_tests \
         fourfall-analyze || { fail "$arch does not build"; continue; }
     run() { "$qemu" -L "/usr/$triple" "$@"; }
-    # qemu-i386 never delivers the SIGINT that a test's thread sends its own
-    # process while another thread solves, so that test waits for ever
-    # there; the analyzer's Ctrl+C is checked below with a signal from
-    # outside instead, on every processor.
+    # Under Debian 12's qemu-i386 a dynamically linked program never gets
+    # past starting a thread (linked statically, it does), so the thread
+    # that test starts to send its own process SIGINT never sends it, and
+    # the test waits for ever there; the analyzer's Ctrl+C is checked below
+    # with a signal from outside instead, on every processor.
     filter=-
     [ "$arch" = i686 ] && filter=-SolveMode.CtrlCStopsTheSolveAndTheInput
     for t in engine_tests engine_signature_tests engine_solver_tests; do
