@@ -78,6 +78,12 @@ constexpr int kHelperPartsEmpty = 24;
 
 using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
+// The highest stone of column `c` among `stones`; 0 when there is none.
+std::uint64_t TopStone(std::uint64_t stones, int c) {
+    const std::uint64_t column = stones & solver_bits::ColumnCells(c);
+    return column == 0 ? 0 : std::uint64_t{1} << (63 - std::countl_zero(column));
+}
+
 // What the book says of `board`, one stone past the book's depth, from the
 // positions before its last stone: each of them scores at least minus this
 // one's, of which it is a child, and exactly that when its last stone was
@@ -90,11 +96,9 @@ int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board, bool& ex
     if (board.stones != book.Stones() + 1) return lower;
     const std::uint64_t theirs = board.Theirs();
     for (int c = 0; c < kColumns; ++c) {
-        const std::uint64_t column = board.all & solver_bits::ColumnCells(c);
-        if (column == 0) continue;
         // Only a column topped by the side that moved last can have taken
         // the last stone.
-        const std::uint64_t top = std::uint64_t{1} << (63 - std::countl_zero(column));
+        const std::uint64_t top = TopStone(board.all, c);
         if ((top & theirs) == 0) continue;
         TBitBoard parent;
         parent.all = board.all ^ top;
@@ -109,6 +113,36 @@ int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board, bool& ex
             return -score;
         }
         lower = std::max(lower, -score + 1);
+    }
+    return lower;
+}
+
+// What the book says of `board`, two stones past the book's depth, from the
+// positions before its last two stones. Where the earlier of the two was one
+// of such a position's best moves, the reply after it could have been any,
+// this one included; so the side to move here, who was to move there too,
+// scores at least what it scored there. Returns that lower bound, below
+// every score when the book holds no such position.
+int GrandparentsLowerBound(const TOpeningBook& book, const TBitBoard& board) {
+    int lower = -kCells;
+    if (board.stones != book.Stones() + 2) return lower;
+    for (int c = 0; c < kColumns; ++c) {
+        const std::uint64_t reply = TopStone(board.all, c);
+        if ((reply & board.Theirs()) == 0) continue;
+        for (int d = 0; d < kColumns; ++d) {
+            const std::uint64_t move = TopStone(board.all ^ reply, d);
+            if ((move & board.mine) == 0) continue;
+            TBitBoard grandparent;
+            grandparent.all = board.all ^ reply ^ move;
+            grandparent.mine = board.mine ^ move;
+            grandparent.stones = board.stones - 2;
+            const std::uint64_t key = CanonicalKey(grandparent);
+            int score = 0;
+            std::uint8_t best = 0;
+            if (book.Find(key, grandparent.stones, score, best) &&
+                (ColumnsSeenFrom(grandparent, key, best) >> d & 1) != 0)
+                lower = std::max(lower, score);
+        }
     }
     return lower;
 }
@@ -247,6 +281,14 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     assert(tableKey == CanonicalKey(board));
     int booked = 0;
     if (book_ != nullptr && book_->Find(tableKey, board.stones, booked)) return booked;
+    // Two stones past the book: a search of seven stones meets these as its
+    // root's children, where a bound on their score is one on the root's.
+    if (book_ != nullptr && board.stones == book_->Stones() + 2) {
+        if (const int known = GrandparentsLowerBound(*book_, board); known > alpha) {
+            alpha = known;
+            if (alpha >= beta) return alpha;
+        }
+    }
 
     // A forced move's score is exactly the child's, which the child looks up
     // and stores itself; an entry of our own would only cost a memory access.
@@ -370,6 +412,7 @@ int TSolver::RootScore(const TBitBoard& board) {
         const int parents = ParentsLowerBound(*book_, board, exact);
         if (exact) return parents;
         lower = std::max(lower, parents);
+        lower = std::max(lower, GrandparentsLowerBound(*book_, board));
     }
     // The sign first: most positions are near a draw, and a window at 0 is
     // the cheapest to settle there. Then the range narrows from the end
