@@ -128,7 +128,9 @@ TEST(BookMaker, PositionsOneOrTwoPastTheBookKeepTheirAnswersWithFewerPositions) 
         EXPECT_GT(past, 100) << beyond;
         // Two stones past, the bound reorders the probes of a small search as
         // often as it spares one; on the real book it spares a tenth.
-        if (beyond == 1) EXPECT_LT(bookedPositions, plainPositions);
+        if (beyond == 1) {
+            EXPECT_LT(bookedPositions, plainPositions);
+        }
     }
 }
 
