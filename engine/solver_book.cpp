@@ -66,9 +66,11 @@ bool TOpeningBook::Lookup(std::uint64_t key, int& score, std::uint8_t& bestColum
     const auto found = std::lower_bound(
         entries_.begin(), entries_.end(), key,
         [](std::uint64_t entry, std::uint64_t k) { return (entry & kKeyMask) < k; });
-    if (found == entries_.end() || (*found & kKeyMask) != key) return false;
-    score = static_cast<int>(*found >> kScoreShift) - kScoreBias;
-    bestColumns = static_cast<std::uint8_t>(*found >> kKeyBits & 0x7F);
+    TEntry entry;
+    if (found == entries_.end() || (*found & kKeyMask) != key || !Unpack(*found, entry))
+        return false;
+    score = entry.score;
+    bestColumns = entry.bestColumns;
     return true;
 }
 

@@ -415,8 +415,7 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
         std::uint8_t storedColumns = 0;
         ASSERT_TRUE(book.Find(CanonicalKey(p), p.MoveCount, stored, storedColumns));
         EXPECT_EQ(stored, best);
-        if (CanonicalKey(p) != board.Key()) storedColumns = MirroredColumns(storedColumns);
-        EXPECT_EQ(storedColumns, bestColumns);
+        EXPECT_EQ(ColumnsSeenFrom(board, CanonicalKey(p), storedColumns), bestColumns);
         ++checked;
     });
     EXPECT_GT(checked, 0u);
