@@ -163,6 +163,11 @@ int ScoreToValue(int score, int empty) {
 
 // The helper's own table is the smallest there is and never used: its
 // slots are replaced by the main solver's before each solve.
+// Both threads make the same probes of the value. A helper that probed the
+// window next to the main thread's, each thread giving up a probe that the
+// other's answer had made moot, came within 5 % of this either way on sets
+// of seven- and eight-stone hints: the slowest hints are one long probe, or
+// a column test, which that does not split.
 struct TSolver::THelper {
     TSolver solver{0};
     std::atomic<int> stop{0};
@@ -264,6 +269,10 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         beta = highest;
         if (alpha >= beta) return beta;
     }
+
+    // Counting the fewest stones each side still needs for a four, in lines
+    // free of the other's stones, sharpens these two bounds; it spared 2 %
+    // of the positions of the slowest hints and none of their time.
 
     // What the side to move or its opponent gets by always playing on top
     // of the other's move.
