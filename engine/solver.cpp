@@ -84,6 +84,17 @@ std::uint64_t TopStone(std::uint64_t stones, int c) {
     return column == 0 ? 0 : std::uint64_t{1} << (63 - std::countl_zero(column));
 }
 
+// Whether the book holds `before`, a position a stone or two back from the
+// one the caller bounds; if so `score` is its score and `best` says whether
+// its move into column `c` (as `before` sees its columns) is one of its best.
+bool FindBefore(const TOpeningBook& book, const TBitBoard& before, int c, int& score, bool& best) {
+    const std::uint64_t key = CanonicalKey(before);
+    std::uint8_t columns = 0;
+    if (!book.Find(key, before.stones, score, columns)) return false;
+    best = (ColumnsSeenFrom(before, key, columns) >> c & 1) != 0;
+    return true;
+}
+
 // What the book says of `board`, one stone past the book's depth, from the
 // positions before its last stone: each of them scores at least minus this
 // one's, of which it is a child, and exactly that when its last stone was
@@ -104,11 +115,10 @@ int ParentsLowerBound(const TOpeningBook& book, const TBitBoard& board, bool& ex
         parent.all = board.all ^ top;
         parent.mine = theirs ^ top;
         parent.stones = board.stones - 1;
-        const std::uint64_t key = CanonicalKey(parent);
         int score = 0;
-        std::uint8_t best = 0;
-        if (!book.Find(key, parent.stones, score, best)) continue;
-        if ((ColumnsSeenFrom(parent, key, best) >> c & 1) != 0) {
+        bool best = false;
+        if (!FindBefore(book, parent, c, score, best)) continue;
+        if (best) {
             exact = true;
             return -score;
         }
@@ -136,11 +146,9 @@ int GrandparentsLowerBound(const TOpeningBook& book, const TBitBoard& board) {
             grandparent.all = board.all ^ reply ^ move;
             grandparent.mine = board.mine ^ move;
             grandparent.stones = board.stones - 2;
-            const std::uint64_t key = CanonicalKey(grandparent);
             int score = 0;
-            std::uint8_t best = 0;
-            if (book.Find(key, grandparent.stones, score, best) &&
-                (ColumnsSeenFrom(grandparent, key, best) >> d & 1) != 0)
+            bool best = false;
+            if (FindBefore(book, grandparent, d, score, best) && best)
                 lower = std::max(lower, score);
         }
     }
