@@ -182,7 +182,7 @@ struct TSolver::THelper {
     std::atomic<int> done{0};
 };
 
-TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes) {}
+TSolver::TSolver(std::size_t tableBytes) : table_(tableBytes), nearTable_(kNearTableBytes) {}
 TSolver::TSolver(TSolver&&) noexcept = default;
 TSolver& TSolver::operator=(TSolver&&) noexcept = default;
 TSolver::~TSolver() = default;
@@ -204,7 +204,12 @@ template <typename Work>
 auto TSolver::WithHelper(const Work& solve) {
     if (helper_ == nullptr) return solve(*this);
     THelper& helper = *helper_;
+    // The near table stays the helper's own: its slots are read and
+    // written at nearly every position, and shared they would pass between
+    // the two processors' caches all the time (tried: a set of seven-stone
+    // hints took as long as with no near table at all).
     helper.solver.table_.ShareSlotsOf(table_);
+    if (!keepTable_) helper.solver.nearTable_.Clear();
     helper.solver.book_ = book_;
     helper.stop.store(0);
     helper.done.store(0);
@@ -232,6 +237,7 @@ auto TSolver::WithHelper(const Work& solve) {
 
 void TSolver::Poll() {
     table_.GrowIfCrowded();
+    nearTable_.GrowIfCrowded();
     if (stop_ != nullptr && stop_->load(std::memory_order_relaxed) != 0) stopped_ = true;
     // The helper has the answer: searching on would only repeat it.
     if (helper_ != nullptr && helper_->done.load(std::memory_order_relaxed) != 0) stopped_ = true;
@@ -317,7 +323,9 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
 
     // Mirror images share one entry; the entry's move is then mirrored too.
     const bool flip = tableKey != board.Key();
-    const TTableEntry known = table_.Probe(tableKey);
+    TTranspositionTable& table = TableFor(empty);
+    TTranspositionTable& childTable = TableFor(empty - 1);
+    const TTableEntry known = table.Probe(tableKey);
     int tableMove = -1;
     if (known.found) {
         if (known.lower > alpha) {
@@ -369,7 +377,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
             if (candidateColumns[j] == tableMove) score += kTableMoveBonus;
             // The child's table slot is almost never cached; ask for it now,
             // so the reads for all children overlap.
-            table_.Prefetch(childTableKey[j - i]);
+            childTable.Prefetch(childTableKey[j - i]);
             moves.Add(candidates[j], childTableKey[j - i], fourCells[j - i], candidateColumns[j],
                       score);
         }
@@ -387,7 +395,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
     }
     // A child already known to be bad enough for the opponent cuts at once.
     for (int i = 0; empty > kChildLookupEmpty && i < moves.size; ++i) {
-        const TTableEntry childKnown = table_.Probe(moves.key[i]);
+        const TTableEntry childKnown = childTable.Probe(moves.key[i]);
         if (childKnown.found && -childKnown.upper >= beta) return -childKnown.upper;
     }
 
@@ -405,7 +413,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (stopped_) return 0;
         const int storedColumn = flip ? kColumns - 1 - moves.column[i] : moves.column[i];
         if (score >= beta) {
-            table_.StoreLower(tableKey, empty, score, storedColumn);
+            table.StoreLower(tableKey, empty, score, storedColumn);
             return score;
         }
         if (score > alpha) {
@@ -413,7 +421,7 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
             bestColumn = storedColumn;
         }
     }
-    table_.StoreUpper(tableKey, empty, alpha, bestColumn);
+    table.StoreUpper(tableKey, empty, alpha, bestColumn);
     return alpha;
 }
 
@@ -478,7 +486,7 @@ TSolveResult TSolver::Solve(const TPosition& position, TBestColumns bestColumns)
     assert(IsValidPosition(position));
     TSolveResult booked;
     if (FromBook(TBitBoard::FromPosition(position), bestColumns, booked)) return booked;
-    if (!keepTable_) table_.Clear();
+    if (!keepTable_) ClearTables();
     return WithHelper(
         [&](TSolver& solver) { return solver.SolveFromTable(position, bestColumns); });
 }
@@ -582,7 +590,7 @@ TSolveResult TSolver::SolveFromTable(const TPosition& position, TBestColumns bes
 
 TColumnValues TSolver::SolveColumns(const TPosition& position) {
     assert(IsValidPosition(position));
-    if (!keepTable_) table_.Clear();
+    if (!keepTable_) ClearTables();
     return WithHelper([&](TSolver& solver) { return solver.ColumnsFromTable(position); });
 }
 

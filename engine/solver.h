@@ -14,10 +14,12 @@
 // negative when it loses, 0 for a draw, so that a higher score is always
 // better for the side to move and scores lie in -21..21. The solver is a
 // negamax search with alpha-beta pruning on that score, run with null
-// windows that narrow the value down, over bitboards, with a transposition
-// table of fixed size; bounds from answering every move on top of it
+// windows that narrow the value down, over bitboards, with two
+// transposition tables of fixed size: a large one for positions with many
+// empty cells and a small one, which stays in the processor's cache, for
+// those near the end; bounds from answering every move on top of it
 // (TBitBoard::ClaimEvenUpper) end many searches before they start. It uses
-// one core and allocates only its table, unless asked for a helper thread.
+// one core and allocates only its tables, unless asked for a helper thread.
 #pragma once
 
 #include <atomic>
@@ -73,8 +75,13 @@ static_assert(std::atomic<int>::is_always_lock_free, "the stop flag is set from 
 class TSolver {
   public:
     static constexpr std::size_t kDefaultTableBytes = std::size_t{256} << 20;
+    // Positions with at most kNearEmpty empty cells are kept apart, in a
+    // table of kNearTableBytes of each thread's own.
+    static constexpr int kNearEmpty = 20;
+    static constexpr std::size_t kNearTableBytes = std::size_t{4} << 20;
 
-    // Allocates the table once; throws std::bad_alloc when that fails.
+    // Allocates the tables once (the near table besides `tableBytes`);
+    // throws std::bad_alloc when that fails.
     explicit TSolver(std::size_t tableBytes = kDefaultTableBytes);
     TSolver(TSolver&&) noexcept;
     TSolver& operator=(TSolver&&) noexcept;
@@ -167,8 +174,19 @@ class TSolver {
     int RootScore(const TBitBoard& board);
 
     void Poll();
+    void ClearTables() {
+        table_.Clear();
+        nearTable_.Clear();
+    }
+
+    // The table for a position with `empty` empty cells. Positions near the
+    // leaves are most of those visited but cheap to search again; their own
+    // small table stays in the processor's cache, where the large one's
+    // slots are read from memory at every visit.
+    TTranspositionTable& TableFor(int empty) { return empty > kNearEmpty ? table_ : nearTable_; }
 
     TTranspositionTable table_;
+    TTranspositionTable nearTable_;
     const TOpeningBook* book_ = nullptr;
     const std::atomic<int>* stop_ = nullptr;
     SolveProgressFn progress_ = nullptr;
