@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,32 @@ TEST(BookMaker, PositionsOneOrTwoPastTheBookKeepTheirAnswersWithFewerPositions) 
             EXPECT_LT(bookedPositions, plainPositions);
         }
     }
+}
+
+// A book of one stone fewer, as `make book` finds when it goes a stone
+// deeper, bounds the deepest level; the book made is the same, and a seed
+// that disagrees with what is worked out again is refused.
+TEST(BookMaker, ASeedOfFewerStonesGivesTheSameBookAndMustAgreeWithIt) {
+    const SmallBook& small = Small();
+    TBookBuildOptions options;
+    options.stones = small.stones - 1;
+    options.threads = 2;
+    options.tableBytes = kTestTable;
+    std::vector<TOpeningBook::TEntry> entries = BuildBookEntries(small.root, options);
+    TOpeningBook seed;
+    seed.Assign(entries, options.stones);
+    options.stones = small.stones;
+    options.seed = &seed;
+    TOpeningBook seeded;
+    seeded.Assign(BuildBookEntries(small.root, options), small.stones);
+    EXPECT_EQ(seeded.Packed(), small.book.Packed());
+
+    for (TOpeningBook::TEntry& entry : entries)
+        if (entry.key == CanonicalKey(small.root)) entry.score = entry.score == 0 ? 1 : 0;
+    TOpeningBook wrong;
+    wrong.Assign(entries, small.stones - 1);
+    options.seed = &wrong;
+    EXPECT_THROW(BuildBookEntries(small.root, options), std::runtime_error);
 }
 
 TEST(BookMaker, AStoppedRunsJournalIsTakenUpAndItsTornLastRecordCut) {
@@ -387,9 +414,11 @@ TEST(RepositoryBook, LoadsAndAgreesWithItself) {
     std::size_t checked = 0;
     TPosition empty;
     ClearPosition(empty);
+    // Each position once: the move orders that reach it are many more.
+    std::set<std::uint64_t> seen;
     ForEachPosition(empty, book.Stones() - 1, [&](const TPosition& p) {
         const TBitBoard board = TBitBoard::FromPosition(p);
-        if (board.CanWinNow()) return;
+        if (board.CanWinNow() || !seen.insert(CanonicalKey(p)).second) return;
         const int empties = board.Empty();
         int best = -100;
         int scores[kColumns];
@@ -437,8 +466,11 @@ TEST(RepositoryBook, AnswersWhatItHoldsWithLookups) {
     TPosition empty;
     ClearPosition(empty);
     std::size_t checked = 0;
+    std::set<std::uint64_t> seen;
     ForEachPosition(empty, book.Stones(), [&](const TPosition& p) {
-        if (TBitBoard::FromPosition(p).CanWinNow()) return;
+        if (TBitBoard::FromPosition(p).CanWinNow() ||
+            !seen.insert(TBitBoard::FromPosition(p).Key()).second)
+            return;
         const TSolveResult whole = solver.Solve(p);
         const TSolveResult hint = solver.SolveNearestBest(p);
         ASSERT_TRUE(whole.complete && hint.complete);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -144,8 +145,12 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
         std::atomic<std::size_t> finished{0};
         std::mutex logMutex;
         const auto start = Clock::now();
+        // The deepest level has nothing deeper to look up; a seed of fewer
+        // stones bounds its positions from before instead.
+        const bool seeded = options.seed != nullptr && count == static_cast<std::size_t>(stones) &&
+                            options.seed->Stones() < stones;
         const auto work = [&](TSolver& solver) {
-            solver.SetBook(&deeper);
+            solver.SetBook(seeded ? options.seed : &deeper);
             // Neighbouring positions share most of their subtrees, so each
             // solve starts from what the thread's earlier solves found.
             solver.SetKeepTable(true);
@@ -180,6 +185,15 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
         if (options.log != nullptr) {
             *options.log << count << " stones: " << todo.size() << " positions in "
                          << Seconds(start) << " s" << std::endl;
+        }
+        for (const TOpeningBook::TEntry& entry : found) {
+            int score = 0;
+            std::uint8_t best = 0;
+            if (options.seed != nullptr &&
+                options.seed->Find(entry.key, static_cast<int>(count), score, best) &&
+                (score != entry.score || best != entry.bestColumns))
+                throw std::runtime_error("a position of " + std::to_string(count) +
+                                         " stones differs from the old book's");
         }
         entries.insert(entries.end(), found.begin(), found.end());
         deeper.Assign(entries, stones);

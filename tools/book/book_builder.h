@@ -6,6 +6,12 @@
 // so far, so its solve is a handful of lookups. The entries do not depend on
 // the number of threads or the order in which they finish.
 //
+// A book of fewer stones made before (a seed) speeds up the deepest level:
+// a position one or two stones past it is bounded, often exactly, by the
+// positions before it. The seed is not copied: every shallower level is
+// worked out again from the deeper ones and must agree with the seed where
+// both hold a position.
+//
 // A run can keep a journal: every score is appended to it as soon as it is
 // known, and a later run with the same journal takes the scores it holds
 // instead of solving those positions again, so a stopped run loses at most
@@ -28,6 +34,7 @@ struct TBookBuildOptions {
     std::size_t tableBytes = std::size_t{64} << 20;  // per thread
     std::ostream* log = nullptr;                     // a line per level and now and then
     std::string journal;                             // none when empty
+    const TOpeningBook* seed = nullptr;              // none when null
 };
 
 // Every position reachable from `root` (valid, no four standing) by moves
@@ -35,6 +42,6 @@ struct TBookBuildOptions {
 // where the side to move completes four at once; each once, under the smaller
 // of its key and its mirror's, with its exact score. Throws std::bad_alloc
 // when a solver's table cannot be had, std::runtime_error when the journal
-// cannot be written.
+// cannot be written or an entry differs from the seed's.
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                                                    const TBookBuildOptions& options);

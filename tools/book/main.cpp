@@ -7,7 +7,9 @@
 // the old book as it was). Each score is kept in FILE.journal as soon as it
 // is known, so that running the same command again after a stop goes on
 // where the stopped run was; the journal is removed once the book is
-// written.
+// written. A book already at FILE with fewer stones bounds the new deepest
+// level's positions, which makes that level faster, and the shallower levels
+// worked out again must agree with it.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -43,9 +45,18 @@ int main(int argc, char** argv) {
         TBookBuildOptions options;
         options.stones = stones;
         options.threads = threads;
-        options.tableBytes = std::size_t{1} << 30;
+        options.tableBytes = std::size_t{256} << 20;
         options.log = &std::cerr;
         options.journal = path + ".journal";
+        // The book already at FILE, when it has fewer stones, speeds up the
+        // new deepest level and checks the shallower ones.
+        TOpeningBook seed;
+        std::string seedError;
+        if (seed.Load(path, seedError) && seed.Stones() < stones) {
+            options.seed = &seed;
+            std::cerr << "bounds from " << path << ", " << seed.Size() << " positions of up to "
+                      << seed.Stones() << " stones\n";
+        }
         TOpeningBook book;
         book.Assign(BuildBookEntries(empty, options), stones);
         if (book.Size() > TOpeningBook::kMaxEntries) {
