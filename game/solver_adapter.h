@@ -42,7 +42,8 @@ class TSolverAdapter {
     // about are ones a player meets, solved one at a time, and their solves
     // stay far smaller than the solves of early openings the tool's table is
     // sized for; pages are taken only as the solver writes them. Both
-    // threads share it.
+    // threads share it, and each has a 4 MiB one of its own besides for
+    // positions near the end (TSolver::kNearTableBytes).
     static constexpr std::size_t kTableBytes = std::size_t{64} << 20;
 
     // Allocates the table; throws std::bad_alloc when that fails. Reads the
