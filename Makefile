@@ -267,13 +267,14 @@ solve-bench-games: deps $(BUILD)/build.ninja
 
 # Remakes the solver's opening book, tools/book/fourfall.book: every position
 # of up to BOOK_STONES stones solved, with its best columns, on BOOK_THREADS
-# threads. Six stones make the value and best columns of a position of up to
-# six stones, and every column of one of up to five, a lookup; the positions
-# of the deepest level cost nearly all the time, 43 minutes on this machine's
-# two cores (82 minutes of processor time). Each entry is kept in
+# threads. Seven stones make the value and best columns of a position of up
+# to seven stones, and every column of one of up to six, a lookup; the
+# positions of the deepest level cost nearly all the time, 34 minutes on this
+# machine's two cores (65 minutes of processor time) with the six-stone book
+# it replaced bounding them. Each entry is kept in
 # tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.
-BOOK_STONES  ?= 6
+BOOK_STONES  ?= 7
 BOOK_THREADS ?= $(JOBS)
 .PHONY: book
 book: deps $(BUILD)/build.ninja
