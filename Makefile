@@ -270,8 +270,8 @@ solve-bench-games: deps $(BUILD)/build.ninja
 # threads. Seven stones make the value and best columns of a position of up
 # to seven stones, and every column of one of up to six, a lookup; the
 # positions of the deepest level cost nearly all the time, 34 minutes on this
-# machine's two cores (65 minutes of processor time) with the six-stone book
-# it replaced bounding them. Each entry is kept in
+# machine's two cores (65 minutes of processor time) with the six stones of
+# the book it replaces bounding them. Each entry is kept in
 # tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.
 BOOK_STONES  ?= 7

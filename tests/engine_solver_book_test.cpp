@@ -147,6 +147,9 @@ TEST(BookMaker, ASeedOfFewerStonesGivesTheSameBookAndMustAgreeWithIt) {
     std::vector<TOpeningBook::TEntry> entries = BuildBookEntries(small.root, options);
     TOpeningBook seed;
     seed.Assign(entries, options.stones);
+    // The same seed cut from the deeper book, as remaking it would.
+    EXPECT_EQ(SeedFrom(small.book, small.stones).Packed(), seed.Packed());
+    EXPECT_EQ(SeedFrom(small.book, small.stones).Stones(), small.stones - 1);
     options.stones = small.stones;
     options.seed = &seed;
     TOpeningBook seeded;

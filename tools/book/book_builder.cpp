@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -106,7 +107,31 @@ class TJournal {
     bool failed_ = false;  // guarded by mutex_
 };
 
+// The stones of the position with key `key` (TBitBoard::Key): a column of
+// height h holds 2^h - 1 plus the side to move's stones there, which lies
+// from 2^h - 1 to 2^(h+1) - 2.
+int StonesOf(std::uint64_t key) {
+    int stones = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const std::uint64_t column = (key >> (c * solver_bits::kColumnBits)) & 0x7F;
+        stones += static_cast<int>(std::bit_width(column + 1)) - 1;
+    }
+    return stones;
+}
+
 }  // namespace
+
+TOpeningBook SeedFrom(const TOpeningBook& book, int stones) {
+    std::vector<TOpeningBook::TEntry> entries;
+    for (const std::uint64_t word : book.Packed()) {
+        TOpeningBook::TEntry entry;
+        if (TOpeningBook::Unpack(word, entry) && StonesOf(entry.key) < stones)
+            entries.push_back(entry);
+    }
+    TOpeningBook seed;
+    seed.Assign(std::move(entries), std::min(book.Stones(), stones - 1));
+    return seed;
+}
 
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                                                    const TBookBuildOptions& options) {

@@ -45,3 +45,8 @@ struct TBookBuildOptions {
 // cannot be written or an entry differs from the seed's.
 std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
                                                    const TBookBuildOptions& options);
+
+// The positions of `book` with fewer than `stones` stones, as a book of
+// stones - 1: the seed for a run of `stones` when the old book goes as deep
+// or deeper, so that remaking a book of the same depth is bounded too.
+TOpeningBook SeedFrom(const TOpeningBook& book, int stones);

@@ -7,9 +7,9 @@
 // the old book as it was). Each score is kept in FILE.journal as soon as it
 // is known, so that running the same command again after a stop goes on
 // where the stopped run was; the journal is removed once the book is
-// written. A book already at FILE with fewer stones bounds the new deepest
-// level's positions, which makes that level faster, and the shallower levels
-// worked out again must agree with it.
+// written. The positions of a book already at FILE with fewer stones than
+// STONES bound the new deepest level's positions, which makes that level
+// faster, and the shallower levels worked out again must agree with them.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -48,11 +48,13 @@ int main(int argc, char** argv) {
         options.tableBytes = std::size_t{256} << 20;
         options.log = &std::cerr;
         options.journal = path + ".journal";
-        // The book already at FILE, when it has fewer stones, speeds up the
-        // new deepest level and checks the shallower ones.
+        // The book already at FILE, up to a stone short of the new one,
+        // speeds up the new deepest level and checks the shallower ones.
+        TOpeningBook old;
+        std::string oldError;
         TOpeningBook seed;
-        std::string seedError;
-        if (seed.Load(path, seedError) && seed.Stones() < stones) {
+        if (stones > 0 && old.Load(path, oldError)) {
+            seed = SeedFrom(old, stones);
             options.seed = &seed;
             std::cerr << "bounds from " << path << ", " << seed.Size() << " positions of up to "
                       << seed.Stones() << " stones\n";
