@@ -209,7 +209,6 @@ auto TSolver::WithHelper(const Work& solve) {
     // the two processors' caches all the time (tried: a set of seven-stone
     // hints took as long as with no near table at all).
     helper.solver.table_.ShareSlotsOf(table_);
-    if (!keepTable_) helper.solver.nearTable_.Clear();
     helper.solver.book_ = book_;
     helper.stop.store(0);
     helper.done.store(0);
@@ -233,6 +232,12 @@ auto TSolver::WithHelper(const Work& solve) {
     auto& answer = ours.complete ? ours : theirs;
     answer.positions = positions;
     return answer;
+}
+
+void TSolver::ClearTables() {
+    table_.Clear();
+    nearTable_.Clear();
+    if (helper_ != nullptr) helper_->solver.nearTable_.Clear();
 }
 
 void TSolver::Poll() {

@@ -174,10 +174,9 @@ class TSolver {
     int RootScore(const TBitBoard& board);
 
     void Poll();
-    void ClearTables() {
-        table_.Clear();
-        nearTable_.Clear();
-    }
+    // Empties the tables a solve uses: the large one, which a helper
+    // shares, and this thread's and the helper's near tables.
+    void ClearTables();
 
     // The table for a position with `empty` empty cells. Positions near the
     // leaves are most of those visited but cheap to search again; their own
