@@ -113,7 +113,8 @@ class TJournal {
 int StonesOf(std::uint64_t key) {
     int stones = 0;
     for (int c = 0; c < kColumns; ++c) {
-        const std::uint64_t column = (key >> (c * solver_bits::kColumnBits)) & 0x7F;
+        const std::uint64_t column = (key >> (c * solver_bits::kColumnBits)) &
+                                     ((std::uint64_t{1} << solver_bits::kColumnBits) - 1);
         stones += static_cast<int>(std::bit_width(column + 1)) - 1;
     }
     return stones;
