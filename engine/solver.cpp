@@ -50,14 +50,6 @@ struct TMoveList {
         column[i] = c;
         score[i] = s;
     }
-
-    void SwapFirstTwo() {
-        std::swap(move[0], move[1]);
-        std::swap(key[0], key[1]);
-        std::swap(fourCells[0], fourCells[1]);
-        std::swap(column[0], column[1]);
-        std::swap(score[0], score[1]);
-    }
 };
 
 // Above this many empty cells a position's subtree is large enough that
@@ -73,8 +65,10 @@ constexpr std::uint64_t kSecondMoverRows = solver_bits::kBottomRow * 0b101010;
 // Above any count of threats, so the table's move always goes first.
 constexpr int kTableMoveBonus = 128;
 // A helper thread takes its own way above this many empty cells, where the
-// subtrees are large enough to be worth searching side by side.
-constexpr int kHelperPartsEmpty = 24;
+// subtrees are large enough to be worth searching side by side. Measured
+// on hints of 8 to 10 stones: 24 searched more positions than it spared,
+// and 32 left the slowest proofs to one thread.
+constexpr int kHelperPartsEmpty = 28;
 
 using MovePair = std::uint64_t __attribute__((vector_size(16)));
 
@@ -404,14 +398,18 @@ int TSolver::Negamax(const TBitBoard& board, int alpha, int beta, std::uint64_t 
         if (childKnown.found && -childKnown.upper >= beta) return -childKnown.upper;
     }
 
-    // A helper parts ways with the main search where nothing is known yet,
-    // so that each finds settled in the table what the other has searched
-    // instead of both racing through the same subtree.
-    if (perturb_ && tableMove < 0 && empty > kHelperPartsEmpty && moves.size > 1)
-        moves.SwapFirstTwo();
-
+    // A helper parts ways with the main search after the first move: when
+    // that does not cut, every other move must be refuted too, and the
+    // helper takes them from the last while the main search goes from the
+    // second, so that each finds settled in the table what the other has
+    // searched. The first move stays first, since it is the one that cuts
+    // wherever one does. (Swapping the first two moves instead, as the
+    // helper did before, left the slowest known hint at 2.4 s; this takes
+    // it to 0.5 to 1.2 s.)
+    const bool fromLast = perturb_ && empty > kHelperPartsEmpty;
     int bestColumn = -1;
-    for (int i = 0; i < moves.size; ++i) {
+    for (int k = 0; k < moves.size; ++k) {
+        const int i = fromLast && k > 0 ? moves.size - k : k;
         TBitBoard child = board;
         child.Play(moves.move[i]);
         const int score = -Negamax(child, -beta, -alpha, moves.fourCells[i], moves.key[i]);
