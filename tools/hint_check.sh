@@ -89,7 +89,7 @@ memo() { convert "$1" -crop "160x60+$((X + 470))+$((Y + 47 + 229 + 20))" +repage
 # else a working line that the answer replaces later. Prints when the memo
 # changed, polled for up to HINT_LIMIT seconds; the screenshot goes to $1.png.
 hint() {
-    local begin first="" second="" previous
+    local begin first="" second=""
     import -window root "$work/before.png"
     memo "$work/before.png" "$work/previous-memo.png"
     begin=$(now_ms)
@@ -125,4 +125,7 @@ sleep "$wait_row"
 shot row-300
 xdotool key --window "$window" ctrl+q 2> /dev/null || true  # the window may go before the key is released
 wait "$app_pid" 2> /dev/null || true
+# This run's server goes first: with two servers up, the second run's
+# program once failed to connect to its own.
+StopTracked
 EXIT_ONLY=1 "$repo/tools/hint_check.sh" "$out" "$program"
