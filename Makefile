@@ -269,8 +269,8 @@ solve-bench-games: deps $(BUILD)/build.ninja
 # of up to BOOK_STONES stones solved, with its best columns, on BOOK_THREADS
 # threads. Seven stones make the value and best columns of a position of up
 # to seven stones, and every column of one of up to six, a lookup; the
-# positions of the deepest level cost nearly all the time, 34 minutes on this
-# machine's two cores (65 minutes of processor time) with the six stones of
+# positions of the deepest level cost nearly all the time, 22 minutes on this
+# machine's two cores (43 minutes of processor time) with the six stones of
 # the book it replaces bounding them. Each entry is kept in
 # tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.

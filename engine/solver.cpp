@@ -194,6 +194,12 @@ void TSolver::SetHelperThread(bool on) {
     helper_->solver.SetStopFlag(&helper_->stop);
 }
 
+void TSolver::ShareTableOf(TSolver& other) {
+    if (!TTranspositionTable::kSharable || &other == this) return;
+    if (!other.table_.UsesWholeTable()) other.table_.UseWholeTable();
+    table_.ShareSlotsOf(other.table_);
+}
+
 template <typename Work>
 auto TSolver::WithHelper(const Work& solve) {
     if (helper_ == nullptr) return solve(*this);

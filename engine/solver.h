@@ -137,6 +137,15 @@ class TSolver {
     // alone. Not while a solve runs.
     void SetHelperThread(bool on);
 
+    // Makes this solver's large table a view of `other`'s, which is used
+    // whole from then on: for solvers on threads of their own that solve
+    // neighbouring positions side by side, as the book's builder does, so
+    // that each finds settled what the other has searched. Both must keep
+    // their tables (SetKeepTable), since a clear by either would part the
+    // views. Where threads cannot share a table (kSharable), each keeps
+    // its own. Not while a solve runs.
+    void ShareTableOf(TSolver& other);
+
     std::size_t TableEntries() const { return table_.Entries(); }
 
   private:

@@ -81,6 +81,7 @@ class TTranspositionTable {
     // what a table shared between threads needs, since growing moves
     // entries under a reader.
     void UseWholeTable();
+    bool UsesWholeTable() const { return whole_; }
 
     // Makes this table a second view of `other`'s slots, which must be
     // using its whole table (and kSharable hold): entries either stores are

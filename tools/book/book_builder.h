@@ -31,10 +31,12 @@
 struct TBookBuildOptions {
     int stones = 0;  // the largest number of stones of a stored position
     int threads = 1;
-    std::size_t tableBytes = std::size_t{64} << 20;  // per thread
-    std::ostream* log = nullptr;                     // a line per level and now and then
-    std::string journal;                             // none when empty
-    const TOpeningBook* seed = nullptr;              // none when null
+    // One table for all threads, or one each where they cannot share it
+    // (TTranspositionTable::kSharable).
+    std::size_t tableBytes = std::size_t{64} << 20;
+    std::ostream* log = nullptr;         // a line per level and now and then
+    std::string journal;                 // none when empty
+    const TOpeningBook* seed = nullptr;  // none when null
 };
 
 // Every position reachable from `root` (valid, no four standing) by moves
