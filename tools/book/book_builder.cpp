@@ -143,8 +143,8 @@ std::vector<TOpeningBook::TEntry> BuildBookEntries(const TPosition& root,
     solvers.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) solvers.emplace_back(options.tableBytes);
     // The threads solve neighbouring runs of positions at the same time, so
-    // one table serves them better than one each: the first 480 positions
-    // of eight stones took 43 s on two threads instead of 54.
+    // one table serves them better than one each: remaking the seven-stone
+    // book on two threads took 22 minutes instead of 34.
     for (std::size_t t = 1; t < threads; ++t) solvers[t].ShareTableOf(solvers[0]);
 
     const std::unordered_map<std::uint64_t, TOpeningBook::TEntry> journaled =
