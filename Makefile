@@ -267,14 +267,14 @@ solve-bench-games: deps $(BUILD)/build.ninja
 
 # Remakes the solver's opening book, tools/book/fourfall.book: every position
 # of up to BOOK_STONES stones solved, with its best columns, on BOOK_THREADS
-# threads. Seven stones make the value and best columns of a position of up
-# to seven stones, and every column of one of up to six, a lookup; the
-# positions of the deepest level cost nearly all the time, 22 minutes on this
-# machine's two cores (43 minutes of processor time) with the six stones of
-# the book it replaces bounding them. Each entry is kept in
+# threads. Eight stones make the value and best columns of a position of up
+# to eight stones, and every column of one of up to seven, a lookup; the
+# positions of the deepest level cost nearly all the time, about 35 minutes
+# on this machine's two cores (70 minutes of processor time) with the seven
+# stones of the book it replaces bounding them. Each entry is kept in
 # tools/book/fourfall.book.journal as soon as it is known, so running
 # `make book` again after a stop goes on where it was.
-BOOK_STONES  ?= 7
+BOOK_STONES  ?= 8
 BOOK_THREADS ?= $(JOBS)
 .PHONY: book
 book: deps $(BUILD)/build.ninja
