@@ -10,15 +10,15 @@
 #   3. more moves (MOVES, digits typed one by one), then the row again
 #      (row-later.png), H there (hint-later.png), and the row at 300 x 300
 #      (row-300.png);
-#   4. in a new run, EXIT_MOVES (default 1212) and then A, whose column
-#      solves take seconds once the book no longer holds the positions, and
-#      Ctrl+Q soon after: how long the program takes to end.
+#   4. in a new run of a copy of the program that finds no opening book,
+#      EXIT_MOVES (default 1) and then A, whose column solves then take
+#      seconds, and Ctrl+Q soon after: how long the program takes to end.
 #
 #   tools/hint_check.sh [OUTPUT_DIR [PROGRAM]]
 #
 # Prints what it measured; the screenshots are for looking at. Environment:
 # WAIT seconds after a move (default 2), WAIT_ROW (default 3), MOVES
-# (default 3255), EXIT_MOVES (default 1212), HINT_LIMIT seconds to wait for the hint (default 30),
+# (default 3255), EXIT_MOVES (default 1), HINT_LIMIT seconds to wait for the hint (default 30),
 # TIMEOUT seconds to wait for the window (default 20), SCREEN the X screen
 # size (default 1024x768x24). Other variables, such as QT_SCALE_FACTOR,
 # reach the program unchanged.
@@ -55,8 +55,14 @@ now_ms() { date +%s%3N; }
 # the keyboard here, so the exit is timed by a second run of this script
 # on a server of its own.
 if [[ ${EXIT_ONLY:-} == 1 ]]; then
+    # The book beside the program answers every row of a few stones at
+    # once, and later rows take a fraction of a second: a copy with no book
+    # beside it keeps the solver at work when Ctrl+Q comes.
+    mkdir "$work/no-book"
+    cp "$program" "$work/no-book/"
+    program=$work/no-book/$(basename "$program")
     start_program
-    exit_moves=${EXIT_MOVES:-1212}
+    exit_moves=${EXIT_MOVES:-1}
     for ((i = 0; i < ${#exit_moves}; i++)); do
         xdotool key --window "$window" "${exit_moves:i:1}"
         sleep "$wait_after"
